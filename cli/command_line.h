@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/random_generator.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zv::cli {
+
+// Exit statuses of zivureduv-cli.
+constexpr int EXIT_OK = 0;
+constexpr int EXIT_CONVERSION_FAILED = 1;
+constexpr int EXIT_CHECK_FAILED = 2;
+constexpr int EXIT_USAGE = 64;
+
+// A wrong command line; main prints the message and the command's usage line.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct OptionSpec {
+    std::string name;     // without the leading "--"
+    bool takesValue;      // "--name VALUE" rather than a flag
+};
+
+struct CommandRun;
+
+struct CommandSpec {
+    std::string name;
+    std::string usage;   // the options after the command name, for the usage line
+    std::string summary; // one line for --help
+    std::vector<OptionSpec> options;
+    bool readsInput;     // takes FILE or standard input
+    int (*run)(CommandRun&);
+};
+
+// One invocation of a command: its options, its input, the generator, and what it prints.
+struct CommandRun {
+    std::map<std::string, std::vector<std::string>> options; // a flag maps to one empty value
+    std::string input;
+    bool raw = false;
+    RandomGenerator generator;
+    std::string output; // written to standard output as exact bytes
+    std::string error;  // written to standard error when not empty
+
+    bool has(const std::string& name) const { return options.count(name) > 0; }
+    std::string value(const std::string& name, const std::string& fallback) const;
+    const std::vector<std::string>& values(const std::string& name) const;
+    // An integer option within [low, high]; anything else is a usage error.
+    int intValue(const std::string& name, int fallback, int low, int high) const;
+};
+
+// Every command the front end knows, in the order --help lists them.
+const std::vector<CommandSpec>& commandTable();
+
+} // namespace zv::cli

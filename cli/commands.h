@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zv::cli {
+
+struct CommandRun;
+
+// One function per command; each fills run.output (and run.error) and returns the exit status.
+int runRand(CommandRun& run);
+
+} // namespace zv::cli

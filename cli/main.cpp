@@ -1,0 +1,137 @@
+// zivureduv-cli: runs the program's text commands on a file or standard input.
+#include "cli/command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace zv::cli {
+namespace {
+
+void printHelp() {
+    std::string help = "usage: zivureduv-cli COMMAND [OPTIONS] [FILE]\n\n"
+                       "Reads FILE (or standard input) and writes the command's result to "
+                       "standard output.\n\nCommon options:\n"
+                       "  --seed N   seed the random generator with N (default: the clock)\n"
+                       "  --raw      print the result as handed to the text area, before display\n"
+                       "  --help     show this help\n\nCommands:\n";
+    for (const CommandSpec& command : commandTable()) {
+        help += "  " + command.name + (command.usage.empty() ? "" : " " + command.usage) + "\n";
+        help += "      " + command.summary + "\n";
+    }
+    std::fputs(help.c_str(), stdout);
+}
+
+std::string readAll(std::istream& in) {
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+std::string readInput(const std::string& path) {
+    if (path.empty() || path == "-") {
+        std::ios::sync_with_stdio(false);
+        return readAll(std::cin);
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw UsageError("cannot read " + path + ": " + std::strerror(errno));
+    return readAll(file);
+}
+
+const OptionSpec* findOption(const CommandSpec& command, const std::string& name) {
+    for (const OptionSpec& option : command.options)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+// Fills `run` from the arguments after the command name; returns the FILE argument.
+std::string parseArguments(const CommandSpec& command, int argc, char** argv, CommandRun& run) {
+    std::string file;
+    bool seeded = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--", 0) != 0 || argument == "--") {
+            if (!command.readsInput || !file.empty())
+                throw UsageError("unexpected argument " + argument);
+            file = argument;
+            continue;
+        }
+        const std::string name = argument.substr(2);
+        if (name == "raw") {
+            run.raw = true;
+            continue;
+        }
+        const bool isSeed = name == "seed";
+        const OptionSpec* option = isSeed ? nullptr : findOption(command, name);
+        if (!isSeed && !option)
+            throw UsageError("unknown option " + argument);
+        if (isSeed || option->takesValue) {
+            if (i + 1 >= argc)
+                throw UsageError(argument + " needs a value");
+            run.options[name].push_back(argv[++i]);
+        } else {
+            run.options[name].push_back("");
+        }
+        seeded = seeded || isSeed;
+    }
+    if (seeded) {
+        const std::string text = run.value("seed", "");
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+        if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE ||
+            seed > 0xFFFFFFFFull)
+            throw UsageError("--seed needs a whole number from 0 to 4294967295");
+        run.generator.srand(std::uint32_t(seed));
+    } else {
+        run.generator.seedFromClock();
+    }
+    return file;
+}
+
+int runCommand(const CommandSpec& command, int argc, char** argv) {
+    CommandRun run;
+    try {
+        const std::string file = parseArguments(command, argc, argv, run);
+        if (command.readsInput)
+            run.input = readInput(file);
+        const int status = command.run(run);
+        std::fwrite(run.output.data(), 1, run.output.size(), stdout);
+        if (!run.error.empty())
+            std::fprintf(stderr, "%s\n", run.error.c_str());
+        return status;
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "zivureduv-cli %s: %s\nusage: zivureduv-cli %s %s%s\n",
+                     command.name.c_str(), error.what(), command.name.c_str(),
+                     command.usage.c_str(), command.readsInput ? " [FILE]" : "");
+        return EXIT_USAGE;
+    }
+}
+
+} // namespace
+} // namespace zv::cli
+
+int main(int argc, char** argv) {
+    using namespace zv::cli;
+    if (argc < 2) {
+        std::fputs("usage: zivureduv-cli COMMAND [OPTIONS] [FILE]  (see --help)\n", stderr);
+        return EXIT_USAGE;
+    }
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        printHelp();
+        return EXIT_OK;
+    }
+    for (const CommandSpec& command : commandTable())
+        if (command.name == name)
+            return runCommand(command, argc - 2, argv + 2);
+    std::fprintf(stderr, "zivureduv-cli: unknown command %s (see --help)\n", name.c_str());
+    return EXIT_USAGE;
+}

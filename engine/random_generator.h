@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace zv {
+
+// The program's one random generator: a linear congruential recurrence on 32 bits whose
+// values run from 0 to 32767. Results must repeat draw for draw for a given seed, so this
+// is the exact recurrence and never a library default.
+class RandomGenerator {
+public:
+    static constexpr int MAX_VALUE = 0x7FFF;
+
+    void srand(std::uint32_t seed) { state_ = seed; }
+
+    int rand() {
+        state_ = state_ * 214013u + 2531011u;
+        return int((state_ >> 16) & 0x7FFF);
+    }
+
+    // A draw taken modulo n: 0 to n - 1.
+    int drawRemainder(int n) { return rand() % n; }
+
+    // A draw reduced by repeated subtraction of n while above n: 1 to n, or 0 when the draw is 0.
+    int drawReduced(int n) {
+        const int r = rand();
+        return r > n ? (r - 1) % n + 1 : r;
+    }
+
+    // Seeds from the clock, in whole seconds since 1970, as the program does at start-up.
+    void seedFromClock();
+
+private:
+    std::uint32_t state_ = 1;
+};
+
+// The forward permutation of 0 .. n-1: exactly n - 1 draws (none for n <= 1).
+std::vector<int> shuffleIndices(RandomGenerator& generator, int n);
+
+} // namespace zv

@@ -1,0 +1,102 @@
+#include "engine/text_model.h"
+
+#include <algorithm>
+
+namespace zv {
+
+namespace {
+
+constexpr std::string_view SENTENCE_MARKS = ".!?";
+
+} // namespace
+
+int countWords(std::string_view text) {
+    return int(std::count(text.begin(), text.end(), ' ')) + 1;
+}
+
+std::string wordAt(std::string_view text, int position) {
+    if (position < 0)
+        return {};
+    std::size_t start = 0;
+    for (int i = 0; i < position; ++i) {
+        const std::size_t space = text.find(' ', start);
+        if (space == std::string_view::npos)
+            return {};
+        start = space + 1;
+    }
+    const std::size_t end = text.find(' ', start);
+    return std::string(text.substr(start, end == std::string_view::npos ? end : end - start));
+}
+
+int countSentences(std::string_view text) {
+    int marks = 0;
+    for (std::size_t at = text.find_first_of(SENTENCE_MARKS); at != std::string_view::npos;
+         at = text.find_first_of(SENTENCE_MARKS, at + 1))
+        ++marks;
+    return marks + 1;
+}
+
+std::string sentenceAt(std::string_view text, int position) {
+    if (position < 0)
+        return {};
+    std::size_t start = 0;
+    for (int i = 0;; ++i) {
+        const std::size_t mark = text.find_first_of(SENTENCE_MARKS, start);
+        if (mark == std::string_view::npos)
+            return i == position ? std::string(text.substr(start)) + "." : std::string();
+        if (i == position)
+            return std::string(text.substr(start, mark + 1 - start));
+        start = mark + 1;
+    }
+}
+
+std::string collapseSpaces(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool nextIsSpace = i + 1 < text.size() && text[i + 1] == ' ';
+        if (!(text[i] == ' ' && nextIsSpace))
+            result += text[i];
+    }
+    return result;
+}
+
+bool hasMinimumText(std::string_view rtf) { return rtf.size() >= MIN_TEXT_LENGTH; }
+
+TextIndex::TextIndex(std::string_view text) : text_(text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ')
+            spaces_.push_back(i);
+        else if (c == '.' || c == '!' || c == '?')
+            marks_.push_back(i);
+    }
+}
+
+std::string_view TextIndex::word(int position) const {
+    if (position < 0 || position >= wordCount())
+        return {};
+    const std::size_t start = position == 0 ? 0 : spaces_[position - 1] + 1;
+    const std::size_t end = position < int(spaces_.size()) ? spaces_[position] : text_.size();
+    return text_.substr(start, end - start);
+}
+
+void TextIndex::appendSentence(std::string& out, int position) const {
+    if (position < 0 || position >= sentenceCount())
+        return;
+    const std::size_t start = position == 0 ? 0 : marks_[position - 1] + 1;
+    if (position < int(marks_.size())) {
+        out.append(text_.substr(start, marks_[position] + 1 - start));
+    } else {
+        out.append(text_.substr(start));
+        out += '.';
+    }
+}
+
+std::string TextIndex::sentence(int position) const {
+    std::string piece;
+    appendSentence(piece, position);
+    return piece;
+}
+
+} // namespace zv

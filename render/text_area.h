@@ -1,0 +1,34 @@
+#pragma once
+
+#include "render/system_look.h"
+
+#include <string>
+#include <vector>
+
+namespace zv {
+
+// A rich-text area as the commands see it. Its whole content streams out and in as RTF;
+// the area itself is the only store of its text. Each area carries its one-level undo copy.
+class TextArea {
+public:
+    virtual ~TextArea() = default;
+
+    // The area's content serialised as an RTF document.
+    virtual std::string rtf() const = 0;
+    // Replaces the whole content by the RTF document (an empty or unreadable one empties it).
+    virtual void setRtf(const std::string& rtf) = 0;
+    virtual void selectAll() = 0;
+    virtual void scrollToTop() = 0;
+    // The text of each line as the area lays it out on screen.
+    virtual std::vector<std::string> displayLines() const = 0;
+    // The default GUI font, screen resolution and system colours of the area's screen.
+    virtual SystemLook systemLook() const { return SystemLook{}; }
+
+    std::string& undoCopy() { return undoCopy_; }
+    const std::string& undoCopy() const { return undoCopy_; }
+
+private:
+    std::string undoCopy_;
+};
+
+} // namespace zv

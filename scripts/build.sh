@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds the program, its tools, tests and benchmarks into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build build -j "$jobs"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need,
+# running apt-get only for packages that are not installed yet.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config clang clang-format libclang-rt-14-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    qt6-base-dev qt6-webengine-dev libgl-dev
+    libsqlite3-dev sqlite3
+    libcurl4-openssl-dev libgumbo-dev libcpp-httplib-dev
+    wordnet-base festlex-cmu festlex-poslex dict-gcide
+    xvfb xauth
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi

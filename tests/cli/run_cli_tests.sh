@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs zivureduv-cli as a user does and compares its exact output with the expected bytes.
+# Each case is one file in cases/: a line "args: ...", an optional "stdin:" block, and an
+# "expect:" block (or "status: N" for the exit status); blocks run to the next header line.
+set -u
+cli=$1
+here=$(cd "$(dirname "$0")" && pwd)
+failures=0
+for case_file in "$here"/cases/*.case; do
+    [ -e "$case_file" ] || continue
+    name=$(basename "$case_file" .case)
+    args=$(sed -n 's/^args: //p' "$case_file")
+    status=$(sed -n 's/^status: //p' "$case_file")
+    status=${status:-0}
+    stdin_file=$(mktemp); expect_file=$(mktemp); actual_file=$(mktemp)
+    awk '/^stdin:$/{on=1;next} /^(expect:|status:|args:)/{on=0} on' "$case_file" \
+        | perl -pe 'chomp if eof' > "$stdin_file"
+    awk '/^expect:$/{on=1;next} /^(stdin:|status:|args:)/{on=0} on' "$case_file" \
+        | perl -pe 'chomp if eof' > "$expect_file"
+    eval "set -- $args"
+    "$cli" "$@" < "$stdin_file" > "$actual_file" 2>/dev/null
+    actual_status=$?
+    if [ "$actual_status" != "$status" ]; then
+        echo "FAIL $name: exit status $actual_status, expected $status"
+        failures=$((failures + 1))
+    elif grep -q '^expect:$' "$case_file" && ! cmp -s "$expect_file" "$actual_file"; then
+        echo "FAIL $name: output differs"
+        diff <(od -c "$expect_file") <(od -c "$actual_file") | head -20
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+    rm -f "$stdin_file" "$expect_file" "$actual_file"
+done
+[ "$failures" -eq 0 ]
