@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/dialogs.h"
+#include "render/text_area.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// Where a command brings the area's first line to the top and hides the wait message.
+enum class FinishEditOrder { BeforeDisplay, AfterDisplay, Never };
+
+// The steps in which the text commands differ; everything else they share.
+struct TextCommandFrame {
+    bool checksMinimumText = false;
+    bool savesUndo = true;
+    // Commands whose input is not the area's own text skip the RTF reader.
+    bool readsPlainText = true;
+    bool collapsesSpaces = false;
+    FinishEditOrder finishEdit = FinishEditOrder::AfterDisplay;
+};
+
+// Builds a result from the area's plain text (empty when the frame does not read it).
+using TextComputation = std::function<std::string(std::string_view plainText)>;
+
+// One text command on one area: the minimum-text check (on failure: finishEdit, then the
+// message, and the area and its undo copy stay as they were), the undo copy, the plain
+// text, the computation, and the result shown through displayHtml. Returns the result as it
+// was handed to displayHtml, or nothing when the check stopped the command.
+std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
+                                          const TextCommandFrame& frame,
+                                          const TextComputation& compute);
+
+} // namespace zv
