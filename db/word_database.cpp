@@ -1,0 +1,87 @@
+#include "db/word_database.h"
+
+#include "db/cpp_sqlite3_exception.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace zv {
+
+WordDatabase::~WordDatabase() {
+    close();
+}
+
+void WordDatabase::open(const std::string& path, OpenMode mode) {
+    close();
+    const int flags =
+        SQLITE_OPEN_READWRITE | (mode == OpenMode::CREATE_IF_MISSING ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* connection = nullptr;
+    int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+        // The wordbook statements quote names with double quotes; keep SQLite reading them as
+        // text whatever its build default.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+        // Opening only reads the file header lazily; reading the schema here makes a file that
+        // is not a database fail now rather than in the middle of a command.
+        result = sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK) {
+        const CppSQLite3Exception failure(result, sqlite3_errmsg(connection));
+        sqlite3_close(connection);
+        throw failure;
+    }
+    connection_ = connection;
+}
+
+void WordDatabase::close() noexcept {
+    // A statement still alive keeps the connection until it is finalized; close_v2 defers the
+    // close to that moment instead of leaking the connection.
+    sqlite3_close_v2(std::exchange(connection_, nullptr));
+}
+
+int WordDatabase::runStatement(const std::string& sql) {
+    checkOpen();
+    char* error = nullptr;
+    const int result = sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, &error);
+    if (result != SQLITE_OK)
+        throw CppSQLite3Exception::takingOver(result, error);
+    return sqlite3_changes(connection_);
+}
+
+WordQuery WordDatabase::runQuery(const std::string& sql) {
+    checkOpen();
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
+    if (prepared != SQLITE_OK)
+        throw CppSQLite3Exception(prepared, sqlite3_errmsg(connection_));
+    if (!statement) // the text held only white space or comments
+        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "No SQL statement to run");
+    const int stepped = sqlite3_step(statement);
+    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
+        const int finalized = sqlite3_finalize(statement);
+        throw CppSQLite3Exception(finalized, sqlite3_errmsg(connection_));
+    }
+    return WordQuery(connection_, statement, stepped == SQLITE_DONE);
+}
+
+WordTable WordDatabase::loadTable(const std::string& sql) {
+    checkOpen();
+    char** results = nullptr;
+    int rows = 0;
+    int columns = 0;
+    char* error = nullptr;
+    const int result =
+        sqlite3_get_table(connection_, sql.c_str(), &results, &rows, &columns, &error);
+    if (result != SQLITE_OK)
+        throw CppSQLite3Exception::takingOver(result, error);
+    return WordTable(results, rows, columns);
+}
+
+void WordDatabase::checkOpen() const {
+    if (!connection_)
+        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "Database not open");
+}
+
+} // namespace zv

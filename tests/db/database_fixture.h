@@ -1,0 +1,39 @@
+#pragma once
+
+#include "db/cpp_sqlite3_exception.h"
+#include "db/scratch_folder.h"
+#include "db/word_database.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zv::test {
+
+// An open scratch database with the table words(ID, WORD, CLASSNUM): three rows, the third
+// with a NULL class.
+class DatabaseFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        database.open(folder.file("words54.db"), WordDatabase::OpenMode::CREATE_IF_MISSING);
+        database.runStatement(
+            "CREATE TABLE words(ID integer primary key,WORD text,CLASSNUM integer)");
+        database.runStatement(
+            "INSERT INTO words(WORD,CLASSNUM) VALUES('cat',0),('dog',1),(NULL,NULL)");
+    }
+
+    // True when no statement holds the table: SQLite refuses to drop a table being read.
+    bool tableIsFree() {
+        try {
+            database.runStatement("DROP TABLE words");
+            return true;
+        } catch (const CppSQLite3Exception&) {
+            return false;
+        }
+    }
+
+    ScratchFolder folder;
+    WordDatabase database;
+};
+
+} // namespace zv::test
