@@ -6,5 +6,6 @@ struct CommandRun;
 
 // One function per command; each fills run.output (and run.error) and returns the exit status.
 int runRand(CommandRun& run);
+int runDataDir(CommandRun& run);
 
 } // namespace zv::cli
