@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// How a read of an RTF text ended; every value but `ok` is a failure.
+enum class RtfReadStatus {
+    ok,
+    stackUnderflow, // a "}" without its "{"
+    stackOverflow,  // groups nested deeper than MAX_RTF_GROUP_DEPTH
+    unmatchedBrace, // a "{" still open at the end
+    invalidHex,     // a \' not followed by two hexadecimal digits
+    endOfFile,      // the text ends right after a backslash
+};
+
+// Deeper nesting than this is taken as a broken document rather than read on.
+constexpr int MAX_RTF_GROUP_DEPTH = 10000;
+
+struct RtfReadResult {
+    RtfReadStatus status = RtfReadStatus::ok;
+    std::string text; // empty unless the read succeeded
+};
+
+// The characters of the document body as plain UTF-8 text: paragraph marks and line breaks
+// become line feeds, tabs stay tabs; font and colour tables, style sheets, document
+// information, pictures, headers, footers and similar groups are left out.
+RtfReadResult readRtf(std::string_view rtf);
+
+// The plain text of an RTF document, or nothing when the document is malformed.
+std::optional<std::string> rtfToText(std::string_view rtf);
+
+} // namespace zv
