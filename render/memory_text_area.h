@@ -1,0 +1,45 @@
+#pragma once
+
+#include "render/styled_document.h"
+#include "render/text_area.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+// A text area without a screen, for tests and the command-line front end. It holds a styled
+// document; RTF streams out through the RTF writer and in through the RTF importer.
+class MemoryTextArea : public TextArea {
+  public:
+    MemoryTextArea() = default;
+    explicit MemoryTextArea(SystemLook look) : look_(std::move(look)) {}
+
+    std::string rtf() const override;
+    void setRtf(const std::string& rtf) override;
+    void selectAll() override { ++selectAllCount_; }
+    void scrollToTop() override { ++scrollToTopCount_; }
+    // Nothing is wrapped: every paragraph, and every line break inside one, ends a line. As in
+    // the rich-text control, a line that ends a paragraph ends with the paragraph-end character
+    // "\r", except the last paragraph's, and a line cut by a line break ends with "\v".
+    std::vector<std::string> displayLines() const override;
+    SystemLook systemLook() const override { return look_; }
+
+    // Replaces the content by the text in the given format (by default the look's GUI font).
+    void setPlainText(std::string_view text);
+    void setPlainText(std::string_view text, const CharFormat& format);
+    const StyledDocument& document() const { return document_; }
+    void setDocument(StyledDocument document) { document_ = std::move(document); }
+
+    int selectAllCount() const { return selectAllCount_; }
+    int scrollToTopCount() const { return scrollToTopCount_; }
+
+  private:
+    SystemLook look_;
+    StyledDocument document_;
+    int selectAllCount_ = 0;
+    int scrollToTopCount_ = 0;
+};
+
+} // namespace zv

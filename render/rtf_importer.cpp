@@ -1,0 +1,663 @@
+#include "render/rtf_importer.h"
+
+#include "render/unicode_text.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace zv {
+
+namespace {
+
+enum class Keyword {
+    Paragraph,
+    Line,
+    Tab,
+    Symbol,
+    Unicode,
+    UnicodeFallbackLength,
+    Plain,
+    Font,
+    FontSize,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    TextColour,
+    Highlight,
+    ParagraphDefaults,
+    AlignLeft,
+    AlignCentre,
+    AlignRight,
+    AlignJustify,
+    DefaultFont,
+    FontTable,
+    ColourTable,
+    Red,
+    Green,
+    Blue,
+    Binary,
+    SkippedGroup,
+};
+
+struct KeywordMeaning {
+    Keyword keyword;
+    const char* text = nullptr; // the UTF-8 text of a Symbol
+};
+
+const KeywordMeaning* lookUpKeyword(std::string_view name) {
+    static const std::unordered_map<std::string_view, KeywordMeaning> keywords = {
+        {"par", {Keyword::Paragraph}},
+        {"line", {Keyword::Line}},
+        {"tab", {Keyword::Tab}},
+        {"lquote", {Keyword::Symbol, "\u2018"}},
+        {"rquote", {Keyword::Symbol, "\u2019"}},
+        {"ldblquote", {Keyword::Symbol, "\u201C"}},
+        {"rdblquote", {Keyword::Symbol, "\u201D"}},
+        {"emdash", {Keyword::Symbol, "\u2014"}},
+        {"endash", {Keyword::Symbol, "\u2013"}},
+        {"bullet", {Keyword::Symbol, "\u2022"}},
+        {"u", {Keyword::Unicode}},
+        {"uc", {Keyword::UnicodeFallbackLength}},
+        {"plain", {Keyword::Plain}},
+        {"f", {Keyword::Font}},
+        {"fs", {Keyword::FontSize}},
+        {"b", {Keyword::Bold}},
+        {"i", {Keyword::Italic}},
+        {"ul", {Keyword::Underline}},
+        {"uld", {Keyword::Underline}},
+        {"uldb", {Keyword::Underline}},
+        {"ulth", {Keyword::Underline}},
+        {"ulw", {Keyword::Underline}},
+        {"ulwave", {Keyword::Underline}},
+        {"ulnone", {Keyword::UnderlineNone}},
+        {"cf", {Keyword::TextColour}},
+        {"highlight", {Keyword::Highlight}},
+        {"pard", {Keyword::ParagraphDefaults}},
+        {"ql", {Keyword::AlignLeft}},
+        {"qc", {Keyword::AlignCentre}},
+        {"qr", {Keyword::AlignRight}},
+        {"qj", {Keyword::AlignJustify}},
+        {"deff", {Keyword::DefaultFont}},
+        {"fonttbl", {Keyword::FontTable}},
+        {"colortbl", {Keyword::ColourTable}},
+        {"red", {Keyword::Red}},
+        {"green", {Keyword::Green}},
+        {"blue", {Keyword::Blue}},
+        {"bin", {Keyword::Binary}},
+        // Groups whose content is not text of the document body.
+        {"author", {Keyword::SkippedGroup}},
+        {"buptim", {Keyword::SkippedGroup}},
+        {"comment", {Keyword::SkippedGroup}},
+        {"creatim", {Keyword::SkippedGroup}},
+        {"doccomm", {Keyword::SkippedGroup}},
+        {"footer", {Keyword::SkippedGroup}},
+        {"footerf", {Keyword::SkippedGroup}},
+        {"footerl", {Keyword::SkippedGroup}},
+        {"footerr", {Keyword::SkippedGroup}},
+        {"footnote", {Keyword::SkippedGroup}},
+        {"ftncn", {Keyword::SkippedGroup}},
+        {"ftnsep", {Keyword::SkippedGroup}},
+        {"ftnsepc", {Keyword::SkippedGroup}},
+        {"header", {Keyword::SkippedGroup}},
+        {"headerf", {Keyword::SkippedGroup}},
+        {"headerl", {Keyword::SkippedGroup}},
+        {"headerr", {Keyword::SkippedGroup}},
+        {"info", {Keyword::SkippedGroup}},
+        {"keywords", {Keyword::SkippedGroup}},
+        {"nonshppict", {Keyword::SkippedGroup}},
+        {"operator", {Keyword::SkippedGroup}},
+        {"pict", {Keyword::SkippedGroup}},
+        {"printim", {Keyword::SkippedGroup}},
+        {"private1", {Keyword::SkippedGroup}},
+        {"revtim", {Keyword::SkippedGroup}},
+        {"rxe", {Keyword::SkippedGroup}},
+        {"stylesheet", {Keyword::SkippedGroup}},
+        {"subject", {Keyword::SkippedGroup}},
+        {"tc", {Keyword::SkippedGroup}},
+        {"title", {Keyword::SkippedGroup}},
+        {"txe", {Keyword::SkippedGroup}},
+        {"xe", {Keyword::SkippedGroup}},
+    };
+    const auto entry = keywords.find(name);
+    return entry == keywords.end() ? nullptr : &entry->second;
+}
+
+enum class Destination { Body, FontTable, ColourTable, Skipped };
+
+// What a group saves on "{" and restores on "}".
+struct GroupState {
+    Destination destination = Destination::Body;
+    int font = -1; // the default font
+    int sizeHalfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int textColour = 0;
+    int background = 0;
+    std::optional<Alignment> alignment;
+    long unicodeFallbackLength = 1;
+};
+
+struct ControlWord {
+    std::string_view name;
+    bool hasParameter = false;
+    long long parameter = 0;
+    long long parameterOr(long long fallback) const { return hasParameter ? parameter : fallback; }
+};
+
+// Nesting beyond this depth is not saved: such groups share the state of the deepest saved
+// one, which keeps memory bounded on hostile input. Real documents nest a few dozen deep.
+constexpr std::size_t maxSavedDepth = 4096;
+// Longer face names are cut; a face name is copied into every run that uses it.
+constexpr std::size_t maxFaceLength = 256;
+
+class RtfImporter {
+  public:
+    explicit RtfImporter(std::string_view rtf) : in_(rtf) {}
+    StyledDocument import();
+
+  private:
+    void openGroup();
+    void closeGroup();
+    void readRawText();
+    void readControl();
+    void readControlSymbol(char symbol);
+    void readHexCharacter();
+    ControlWord readControlWord();
+    void apply(const ControlWord& word);
+    void applyToBody(const KeywordMeaning& meaning, const ControlWord& word);
+    void setAlignment(std::optional<Alignment> alignment);
+    bool consumeFallback();
+
+    void addRawText(std::string_view text);
+    void addCharacter(char32_t character);
+    void addUnicodeUnit(long long unit);
+    void addDecodedText(std::string_view utf8);
+    void resolveDanglingSurrogate();
+    void endParagraph();
+    void flushText();
+    CharFormat currentFormat() const;
+    std::optional<Colour> colourAt(int number) const;
+
+    std::string_view in_;
+    std::size_t position_ = 0;
+    GroupState state_;
+    std::vector<GroupState> savedStates_;
+    std::size_t unsavedDepth_ = 0;
+    long long fallbackToSkip_ = 0;
+    char32_t danglingHighSurrogate_ = 0;
+
+    std::unordered_map<int, std::string> faces_;
+    int defaultFont_ = 0;
+    int fontBeingNamed_ = 0;
+    std::string faceName_;
+    std::vector<std::optional<Colour>> colours_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool colourGiven_ = false;
+
+    StyledDocument document_;
+    std::string pendingText_; // body text not yet added to the document, in currentFormat()
+};
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool endsRawText(char c) {
+    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
+}
+
+int hexValue(char c) {
+    if (isDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+int clampToInt(long long value) {
+    return int(std::clamp<long long>(value, -2'000'000'000, 2'000'000'000));
+}
+
+StyledDocument RtfImporter::import() {
+    while (position_ < in_.size()) {
+        switch (in_[position_]) {
+        case '{':
+            ++position_;
+            openGroup();
+            break;
+        case '}':
+            ++position_;
+            closeGroup();
+            break;
+        case '\\':
+            ++position_;
+            readControl();
+            break;
+        case '\r':
+        case '\n':
+            // Line ends of the RTF source are not text.
+            ++position_;
+            break;
+        default:
+            readRawText();
+        }
+    }
+    resolveDanglingSurrogate();
+    flushText();
+    return std::move(document_);
+}
+
+void RtfImporter::openGroup() {
+    fallbackToSkip_ = 0;
+    if (savedStates_.size() < maxSavedDepth) {
+        savedStates_.push_back(state_);
+    } else {
+        ++unsavedDepth_;
+    }
+}
+
+void RtfImporter::closeGroup() {
+    fallbackToSkip_ = 0;
+    resolveDanglingSurrogate();
+    flushText();
+    if (state_.destination == Destination::FontTable && !faceName_.empty()) {
+        // A face name cut short by the end of its group.
+        faces_[fontBeingNamed_] = std::move(faceName_);
+        faceName_.clear();
+    }
+    if (unsavedDepth_ > 0) {
+        --unsavedDepth_;
+    } else if (!savedStates_.empty()) {
+        state_ = savedStates_.back();
+        savedStates_.pop_back();
+        // A paragraph takes the formatting in effect where it ends. One that has no text yet
+        // takes the restored alignment, unless this closed the document's outermost group.
+        if (!savedStates_.empty() && state_.destination == Destination::Body &&
+            document_.lastParagraph().runs().empty()) {
+            document_.lastParagraph().alignment = state_.alignment;
+        }
+    }
+}
+
+void RtfImporter::readRawText() {
+    const std::size_t start = position_;
+    while (position_ < in_.size() && !endsRawText(in_[position_])) {
+        ++position_;
+    }
+    std::string_view text = in_.substr(start, position_ - start);
+    const std::size_t fallback = std::size_t(std::min<long long>(fallbackToSkip_, text.size()));
+    fallbackToSkip_ -= fallback;
+    text.remove_prefix(fallback);
+    addRawText(text);
+}
+
+void RtfImporter::readControl() {
+    if (position_ >= in_.size()) {
+        return;
+    }
+    const char first = in_[position_];
+    if (!isLetter(first)) {
+        ++position_;
+        return readControlSymbol(first);
+    }
+    const ControlWord word = readControlWord();
+    // Binary data is never a fallback character: its bytes must be passed over.
+    if (word.name != "bin" && consumeFallback()) {
+        return;
+    }
+    apply(word);
+}
+
+void RtfImporter::readControlSymbol(char symbol) {
+    if (symbol == '\'') {
+        return readHexCharacter();
+    }
+    if (consumeFallback()) {
+        return;
+    }
+    switch (symbol) {
+    case '\\':
+    case '{':
+    case '}':
+        return addCharacter(char32_t(symbol));
+    case '~':
+        return addCharacter(0x00A0); // no-break space
+    case '_':
+        return addCharacter(0x2011); // non-breaking hyphen
+    case '*':
+        // An ignorable destination: this reader knows none worth keeping.
+        if (state_.destination != Destination::Skipped) {
+            flushText();
+            state_.destination = Destination::Skipped;
+        }
+        return;
+    case '\r':
+    case '\n':
+        if (state_.destination == Destination::Body) {
+            endParagraph();
+        }
+        return;
+    default:
+        return; // \- (optional hyphen) and the rest show nothing
+    }
+}
+
+void RtfImporter::readHexCharacter() {
+    if (in_.size() - position_ < 2) {
+        position_ = in_.size();
+        return;
+    }
+    const int high = hexValue(in_[position_]);
+    const int low = hexValue(in_[position_ + 1]);
+    if (high < 0 || low < 0) {
+        return; // not a character: what follows is read as usual
+    }
+    position_ += 2;
+    if (!consumeFallback()) {
+        addCharacter(windows1252ToUnicode(static_cast<unsigned char>(high * 16 + low)));
+    }
+}
+
+ControlWord RtfImporter::readControlWord() {
+    ControlWord word;
+    const std::size_t start = position_;
+    while (position_ < in_.size() && isLetter(in_[position_])) {
+        ++position_;
+    }
+    word.name = in_.substr(start, position_ - start);
+    const bool negative = position_ < in_.size() && in_[position_] == '-';
+    if (negative) {
+        ++position_;
+    }
+    while (position_ < in_.size() && isDigit(in_[position_])) {
+        word.hasParameter = true;
+        if (word.parameter < 1'000'000'000'000) {
+            word.parameter = word.parameter * 10 + (in_[position_] - '0');
+        }
+        ++position_;
+    }
+    if (negative) {
+        word.parameter = -word.parameter;
+    }
+    if (position_ < in_.size() && in_[position_] == ' ') {
+        ++position_;
+    }
+    return word;
+}
+
+bool RtfImporter::consumeFallback() {
+    if (fallbackToSkip_ == 0) {
+        return false;
+    }
+    --fallbackToSkip_;
+    return true;
+}
+
+void RtfImporter::apply(const ControlWord& word) {
+    if (word.name == "bin") {
+        const long long available = in_.size() - position_;
+        position_ += std::size_t(std::clamp<long long>(word.parameter, 0, available));
+        return;
+    }
+    if (state_.destination == Destination::Skipped) {
+        return;
+    }
+    const KeywordMeaning* meaning = lookUpKeyword(word.name);
+    if (meaning == nullptr) {
+        return;
+    }
+    switch (meaning->keyword) {
+    case Keyword::FontTable:
+    case Keyword::ColourTable:
+    case Keyword::SkippedGroup:
+        flushText();
+        state_.destination = meaning->keyword == Keyword::FontTable     ? Destination::FontTable
+                             : meaning->keyword == Keyword::ColourTable ? Destination::ColourTable
+                                                                        : Destination::Skipped;
+        return;
+    case Keyword::Unicode:
+        if (word.hasParameter) {
+            addUnicodeUnit(word.parameter);
+            fallbackToSkip_ = state_.unicodeFallbackLength;
+        }
+        return;
+    case Keyword::UnicodeFallbackLength:
+        state_.unicodeFallbackLength = std::clamp<long long>(word.parameterOr(1), 0, 1000);
+        return;
+    case Keyword::Symbol:
+        return addDecodedText(meaning->text);
+    default:
+        break;
+    }
+    switch (state_.destination) {
+    case Destination::Body:
+        return applyToBody(*meaning, word);
+    case Destination::FontTable:
+        if (meaning->keyword == Keyword::Font) {
+            fontBeingNamed_ = clampToInt(word.parameterOr(0));
+            faceName_.clear();
+        }
+        return;
+    case Destination::ColourTable:
+        if (meaning->keyword == Keyword::Red || meaning->keyword == Keyword::Green ||
+            meaning->keyword == Keyword::Blue) {
+            int& component = meaning->keyword == Keyword::Red     ? red_
+                             : meaning->keyword == Keyword::Green ? green_
+                                                                  : blue_;
+            component = int(std::clamp<long long>(word.parameterOr(0), 0, 255));
+            colourGiven_ = true;
+        }
+        return;
+    case Destination::Skipped:
+        return;
+    }
+}
+
+void RtfImporter::applyToBody(const KeywordMeaning& meaning, const ControlWord& word) {
+    const bool switchedOn = word.parameterOr(1) != 0;
+    switch (meaning.keyword) {
+    case Keyword::Paragraph:
+        return endParagraph();
+    case Keyword::Line:
+        return addDecodedText("\n");
+    case Keyword::Tab:
+        return addDecodedText("\t");
+    case Keyword::ParagraphDefaults:
+        return setAlignment(std::nullopt);
+    case Keyword::AlignLeft:
+        return setAlignment(Alignment::Left);
+    case Keyword::AlignCentre:
+        return setAlignment(Alignment::Centre);
+    case Keyword::AlignRight:
+        return setAlignment(Alignment::Right);
+    case Keyword::AlignJustify:
+        return setAlignment(Alignment::Justify);
+    default:
+        break;
+    }
+    // The rest change the character format: text so far keeps the format it came in.
+    flushText();
+    switch (meaning.keyword) {
+    case Keyword::DefaultFont:
+        defaultFont_ = clampToInt(word.parameterOr(0));
+        return;
+    case Keyword::Plain: {
+        const GroupState defaults;
+        state_.font = defaults.font;
+        state_.sizeHalfPoints = defaults.sizeHalfPoints;
+        state_.bold = defaults.bold;
+        state_.italic = defaults.italic;
+        state_.underline = defaults.underline;
+        state_.textColour = defaults.textColour;
+        state_.background = defaults.background;
+        return;
+    }
+    case Keyword::Font:
+        state_.font = clampToInt(word.parameterOr(0));
+        return;
+    case Keyword::FontSize: {
+        const long long size = word.parameterOr(24);
+        state_.sizeHalfPoints = size > 0 ? clampToInt(size) : 24;
+        return;
+    }
+    case Keyword::Bold:
+        state_.bold = switchedOn;
+        return;
+    case Keyword::Italic:
+        state_.italic = switchedOn;
+        return;
+    case Keyword::Underline:
+        state_.underline = switchedOn;
+        return;
+    case Keyword::UnderlineNone:
+        state_.underline = false;
+        return;
+    case Keyword::TextColour:
+        state_.textColour = clampToInt(word.parameterOr(0));
+        return;
+    case Keyword::Highlight:
+        state_.background = clampToInt(word.parameterOr(0));
+        return;
+    default:
+        return;
+    }
+}
+
+void RtfImporter::setAlignment(std::optional<Alignment> alignment) {
+    state_.alignment = alignment;
+    document_.lastParagraph().alignment = alignment;
+}
+
+void RtfImporter::addRawText(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    resolveDanglingSurrogate();
+    switch (state_.destination) {
+    case Destination::Body:
+        pendingText_.append(text);
+        return;
+    case Destination::FontTable:
+        for (char c : text) {
+            if (c == ';') {
+                faces_[fontBeingNamed_] = std::move(faceName_);
+                faceName_.clear();
+            } else if (faceName_.size() < maxFaceLength) {
+                faceName_ += c;
+            }
+        }
+        return;
+    case Destination::ColourTable:
+        for (char c : text) {
+            if (c == ';') {
+                colours_.push_back(colourGiven_ ? std::optional(rgb(red_, green_, blue_))
+                                                : std::nullopt);
+                red_ = green_ = blue_ = 0;
+                colourGiven_ = false;
+            }
+        }
+        return;
+    case Destination::Skipped:
+        return;
+    }
+}
+
+void RtfImporter::addCharacter(char32_t character) {
+    std::string utf8;
+    appendUtf8(utf8, character);
+    addDecodedText(utf8);
+}
+
+// Text from control words and symbols: a semicolon here never ends a face name.
+void RtfImporter::addDecodedText(std::string_view utf8) {
+    resolveDanglingSurrogate();
+    if (state_.destination == Destination::Body) {
+        pendingText_.append(utf8);
+    } else if (state_.destination == Destination::FontTable &&
+               faceName_.size() + utf8.size() <= maxFaceLength) {
+        faceName_.append(utf8);
+    }
+}
+
+void RtfImporter::addUnicodeUnit(long long unit) {
+    if (unit < 0) {
+        unit += 0x10000;
+    }
+    if (unit < 0 || unit > 0x10FFFF) {
+        return addCharacter(0xFFFD);
+    }
+    const char32_t character = char32_t(unit);
+    if (character >= 0xDC00 && character <= 0xDFFF && danglingHighSurrogate_ != 0) {
+        const char32_t high = danglingHighSurrogate_;
+        danglingHighSurrogate_ = 0;
+        return addCharacter(0x10000 + ((high - 0xD800) << 10) + (character - 0xDC00));
+    }
+    if (character >= 0xD800 && character <= 0xDBFF) {
+        resolveDanglingSurrogate();
+        danglingHighSurrogate_ = character;
+        return;
+    }
+    addCharacter(character); // a lone low surrogate becomes U+FFFD there
+}
+
+// A high surrogate not followed by its low half stands for nothing readable.
+void RtfImporter::resolveDanglingSurrogate() {
+    if (danglingHighSurrogate_ != 0) {
+        danglingHighSurrogate_ = 0;
+        addCharacter(0xFFFD);
+    }
+}
+
+void RtfImporter::endParagraph() {
+    resolveDanglingSurrogate();
+    flushText();
+    // Paragraph formatting carries on into the next paragraph until \pard.
+    document_.startParagraph().alignment = state_.alignment;
+}
+
+void RtfImporter::flushText() {
+    if (!pendingText_.empty()) {
+        document_.append(pendingText_, currentFormat());
+        pendingText_.clear();
+    }
+}
+
+CharFormat RtfImporter::currentFormat() const {
+    CharFormat format;
+    const auto face = faces_.find(state_.font < 0 ? defaultFont_ : state_.font);
+    if (face != faces_.end()) {
+        format.face = face->second;
+    }
+    format.sizeHalfPoints = state_.sizeHalfPoints;
+    format.bold = state_.bold;
+    format.italic = state_.italic;
+    format.underline = state_.underline;
+    format.textColour = colourAt(state_.textColour);
+    format.backgroundColour = colourAt(state_.background);
+    return format;
+}
+
+std::optional<Colour> RtfImporter::colourAt(int number) const {
+    if (number < 0 || std::size_t(number) >= colours_.size()) {
+        return std::nullopt;
+    }
+    return colours_[std::size_t(number)];
+}
+
+} // namespace
+
+StyledDocument importRtf(std::string_view rtf) {
+    return RtfImporter(rtf).import();
+}
+
+} // namespace zv

@@ -1,0 +1,73 @@
+#include "render/rtf_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+constexpr const char* header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+                               "{\\fonttbl{\\f0\\fnil\\fcharset0;}}\n{\\colortbl ;}\n"
+                               "\\pard\\plain";
+
+std::string bodyOf(const std::string& rtf) {
+    const std::string start = header;
+    EXPECT_EQ(rtf.compare(0, start.size(), start), 0) << rtf;
+    EXPECT_EQ(rtf.back(), '}');
+    return rtf.substr(start.size(), rtf.size() - start.size() - 1);
+}
+
+TEST(RtfWriter, EmptyDocumentIsAFullHeader) {
+    const std::string rtf = writeRtf(StyledDocument());
+    EXPECT_EQ(rtf, std::string(header) + "}");
+    EXPECT_GE(rtf.size(), 10u); // an empty area still passes the minimum-text check
+}
+
+TEST(RtfWriter, EscapesTextOfOnePlainParagraph) {
+    const struct {
+        std::string text;
+        std::string body;
+    } cases[] = {
+        {"Hello", " Hello"},
+        {"-1", " -1"},
+        {"{a\\b}", "\\{a\\\\b\\}"},
+        {"a\tb", " a\\tab b"},
+        {"\t.", "\\tab."},
+        {"a\nb", " a\\par\nb"},
+        {"end\n", " end\\par\n"},
+        {"\x01\x1f\x7f\r", "\\'01\\'1f\\'7f\\'0d"},
+        {"caf\xC3\xA9", " caf\\u233?"},
+        {"\xE2\x82\xAC", "\\u8364?"},
+        {"\xEF\xBF\xBF", "\\u-1?"},
+        {"\xE8\x80\x80", "\\u-32768?"},
+        {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},
+        {"x\xFFy\xC3", " x\xFFy\xC3"}, // not UTF-8: the bytes as they are
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bodyOf(writeRtf(StyledDocument::fromPlainText(c.text))), c.body) << c.text;
+    }
+}
+
+TEST(RtfWriter, WritesFormatChangesBetweenRuns) {
+    CharFormat base;
+    base.face = "Arial";
+    CharFormat fancy = base;
+    fancy.face = "Times;New";
+    fancy.sizeHalfPoints = 20;
+    fancy.bold = fancy.italic = fancy.underline = true;
+    fancy.textColour = rgb(255, 0, 0);
+    fancy.backgroundColour = rgb(0, 0, 255);
+    StyledDocument document;
+    document.append("a", base);
+    document.append("b", fancy);
+    document.startParagraph().alignment = Alignment::Centre;
+    document.append("c", base);
+    EXPECT_EQ(writeRtf(document),
+              "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+              "{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset0 Times\\'3bNew;}}\n"
+              "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\n"
+              "\\pard\\plain a\\f1\\fs20\\b\\i\\ul\\cf1\\highlight2 b\\par\n"
+              "\\pard\\qc\\f0\\fs24\\b0\\i0\\ulnone\\cf0\\highlight0 c}");
+}
+
+} // namespace
+} // namespace zv
