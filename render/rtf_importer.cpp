@@ -1,6 +1,6 @@
 #include "render/rtf_importer.h"
 
-#include "render/unicode_text.h"
+#include "render/text_encoding.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -364,7 +364,7 @@ void RtfImporter::readHexCharacter() {
     }
     position_ += 2;
     if (!consumeFallback()) {
-        addCharacter(windows1252ToUnicode(static_cast<unsigned char>(high * 16 + low)));
+        addCharacter(windows1252Character(static_cast<unsigned char>(high * 16 + low)));
     }
 }
 

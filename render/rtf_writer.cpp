@@ -1,6 +1,6 @@
 #include "render/rtf_writer.h"
 
-#include "render/unicode_text.h"
+#include "render/text_encoding.h"
 
 #include <cctype>
 #include <unordered_map>

@@ -33,4 +33,41 @@ void appendUtf8(std::string& out, char32_t character) {
     }
 }
 
+bool decodeUtf8(std::string_view text, std::size_t& position, char32_t& character) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byteAt(position);
+    std::size_t length;
+    char32_t value;
+    char32_t smallest;
+    if (lead < 0x80) {
+        character = lead;
+        ++position;
+        return true;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, smallest = 0x10000;
+    } else {
+        return false;
+    }
+    if (text.size() - position < length) {
+        return false;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byteAt(position + i);
+        if ((next & 0xC0) != 0x80) {
+            return false;
+        }
+        value = value << 6 | (next & 0x3F);
+    }
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return false;
+    }
+    character = value;
+    position += length;
+    return true;
+}
+
 } // namespace zv

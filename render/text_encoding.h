@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -11,5 +13,10 @@ char32_t windows1252Character(unsigned char byte);
 // Appends `character` encoded as UTF-8; a surrogate or a value past U+10FFFF is appended as
 // U+FFFD, the replacement character.
 void appendUtf8(std::string& out, char32_t character);
+
+// Decodes the well-formed UTF-8 character that starts at text[position] and moves position
+// past it. A byte that does not start a well-formed character (overlong forms and encoded
+// surrogates included) gives false and position stays.
+bool decodeUtf8(std::string_view text, std::size_t& position, char32_t& character);
 
 } // namespace zv
