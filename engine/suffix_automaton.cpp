@@ -1,0 +1,162 @@
+#include "engine/suffix_automaton.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace zv {
+
+namespace {
+
+constexpr int START = 0;
+
+// The block size that holds `edges` edges: the next power of two.
+int capacityFor(int edges) {
+    int capacity = 1;
+    while (capacity < edges)
+        capacity *= 2;
+    return capacity;
+}
+
+int log2Of(int capacity) {
+    int log = 0;
+    while ((1 << log) < capacity)
+        ++log;
+    return log;
+}
+
+} // namespace
+
+SuffixAutomaton::SuffixAutomaton() {
+    states_.emplace_back(0, NONE);
+}
+
+void SuffixAutomaton::extend(std::string_view text) {
+    for (char c : text)
+        extendByte(static_cast<unsigned char>(c));
+}
+
+bool SuffixAutomaton::contains(std::string_view pattern) const {
+    int state = START;
+    for (char c : pattern) {
+        state = transition(state, static_cast<unsigned char>(c));
+        if (state == NONE)
+            return false;
+    }
+    return true;
+}
+
+void SuffixAutomaton::extendByte(unsigned char byte) {
+    const int current = int(states_.size());
+    states_.emplace_back(states_[last_].length + 1, NONE);
+    int p = last_;
+    while (p != NONE && transition(p, byte) == NONE) {
+        addTransition(p, byte, current);
+        p = states_[p].link;
+    }
+    if (p == NONE) {
+        states_[current].link = START;
+    } else {
+        const int q = transition(p, byte);
+        if (states_[p].length + 1 == states_[q].length) {
+            states_[current].link = q;
+        } else {
+            const int clone = cloneState(q, states_[p].length + 1, states_[q].link);
+            while (p != NONE && transition(p, byte) == q) {
+                redirectTransition(p, byte, clone);
+                p = states_[p].link;
+            }
+            states_[q].link = clone;
+            states_[current].link = clone;
+        }
+    }
+    last_ = current;
+}
+
+const int* SuffixAutomaton::findTarget(const State& state, unsigned char byte) const {
+    if (state.edges <= INLINE_EDGES) {
+        for (int i = 0; i < state.edges; ++i)
+            if (state.bytes[i] == byte)
+                return &state.targets[i];
+        return nullptr;
+    }
+    const unsigned char* bytes = edgeBytes_.data() + state.block;
+    const void* found = std::memchr(bytes, byte, std::size_t(state.edges));
+    return found ? &edgeTargets_[state.block + (static_cast<const unsigned char*>(found) - bytes)]
+                 : nullptr;
+}
+
+int* SuffixAutomaton::findTarget(State& state, unsigned char byte) {
+    return const_cast<int*>(std::as_const(*this).findTarget(std::as_const(state), byte));
+}
+
+int SuffixAutomaton::transition(int state, unsigned char byte) const {
+    const int* target = findTarget(states_[state], byte);
+    return target ? *target : NONE;
+}
+
+void SuffixAutomaton::addTransition(int state, unsigned char byte, int target) {
+    State& s = states_[state];
+    if (s.edges < INLINE_EDGES) {
+        s.bytes[s.edges] = byte;
+        s.targets[s.edges] = target;
+    } else {
+        if (s.edges == INLINE_EDGES || s.edges == capacityFor(s.edges))
+            moveEdgesToBlock(s, capacityFor(s.edges + 1));
+        edgeBytes_[s.block + s.edges] = byte;
+        edgeTargets_[s.block + s.edges] = target;
+    }
+    ++s.edges;
+}
+
+// Gives a state that is out of room a block of `capacity` edges holding the edges it has.
+void SuffixAutomaton::moveEdgesToBlock(State& state, int capacity) {
+    const int block = allocateBlock(capacity);
+    if (state.edges <= INLINE_EDGES) {
+        std::copy_n(state.bytes, state.edges, edgeBytes_.begin() + block);
+        std::copy_n(state.targets, state.edges, edgeTargets_.begin() + block);
+    } else {
+        std::copy_n(edgeBytes_.begin() + state.block, state.edges, edgeBytes_.begin() + block);
+        std::copy_n(edgeTargets_.begin() + state.block, state.edges, edgeTargets_.begin() + block);
+        releaseBlock(state.block, state.edges);
+    }
+    state.block = block;
+}
+
+void SuffixAutomaton::redirectTransition(int state, unsigned char byte, int target) {
+    *findTarget(states_[state], byte) = target;
+}
+
+int SuffixAutomaton::cloneState(int original, int length, int link) {
+    State clone = states_[original];
+    clone.length = length;
+    clone.link = link;
+    if (clone.edges > INLINE_EDGES) {
+        const State& from = states_[original];
+        clone.block = allocateBlock(capacityFor(from.edges));
+        std::copy_n(edgeBytes_.begin() + from.block, from.edges, edgeBytes_.begin() + clone.block);
+        std::copy_n(edgeTargets_.begin() + from.block, from.edges,
+                    edgeTargets_.begin() + clone.block);
+    }
+    states_.push_back(clone);
+    return int(states_.size()) - 1;
+}
+
+int SuffixAutomaton::allocateBlock(int capacity) {
+    std::vector<int>& free = freeBlocks_[log2Of(capacity)];
+    if (!free.empty()) {
+        const int block = free.back();
+        free.pop_back();
+        return block;
+    }
+    const int block = int(edgeBytes_.size());
+    edgeBytes_.resize(edgeBytes_.size() + std::size_t(capacity));
+    edgeTargets_.resize(edgeTargets_.size() + std::size_t(capacity));
+    return block;
+}
+
+void SuffixAutomaton::releaseBlock(int block, int capacity) {
+    freeBlocks_[log2Of(capacity)].push_back(block);
+}
+
+} // namespace zv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+// An online substring index: the suffix automaton of a text that grows at its end. Extending by
+// n bytes costs amortised O(n) and asking whether a pattern occurs costs O(pattern length), so a
+// text built piece by piece can be searched after every piece without rescanning it.
+//
+// The text may hold millions of bytes of any kind, so transitions are kept compactly, and close
+// to their state, since walking the automaton is a chain of memory reads. Most states have at most
+// three edges: those live inside the state. A state with more owns a block of a shared pool that
+// holds its edge bytes side by side (one scan finds a byte) and their targets; blocks hold a power
+// of two of edges, and a full block moves to one twice its size and is left for reuse.
+class SuffixAutomaton {
+  public:
+    SuffixAutomaton();
+
+    void extend(std::string_view text);
+    // True when `pattern` occurs in the text so far (the empty pattern always does).
+    bool contains(std::string_view pattern) const;
+
+  private:
+    static constexpr int NONE = -1;
+
+    static constexpr int INLINE_EDGES = 3;
+
+    struct State {
+        int length;      // of the longest string this state stands for
+        int link;        // suffix link
+        int block = 0;   // with more than INLINE_EDGES edges: their first slot in the pool
+        short edges = 0; // its block, if any, holds capacityFor(edges) edges
+        unsigned char bytes[INLINE_EDGES] = {};
+        int targets[INLINE_EDGES] = {};
+
+        State(int length, int link) : length(length), link(link) {}
+    };
+
+    void extendByte(unsigned char byte);
+    int transition(int state, unsigned char byte) const;
+    void addTransition(int state, unsigned char byte, int target);
+    void redirectTransition(int state, unsigned char byte, int target);
+    int cloneState(int original, int length, int link);
+    // Where the target of `byte` is stored, or nullptr.
+    int* findTarget(State& state, unsigned char byte);
+    const int* findTarget(const State& state, unsigned char byte) const;
+    void moveEdgesToBlock(State& state, int capacity);
+    int allocateBlock(int capacity);
+    void releaseBlock(int block, int capacity);
+
+    std::vector<State> states_;
+    std::vector<unsigned char> edgeBytes_;
+    std::vector<int> edgeTargets_;
+    std::array<std::vector<int>, 9> freeBlocks_; // by log2 of the capacity, 1 to 256
+    int last_ = 0;
+};
+
+} // namespace zv

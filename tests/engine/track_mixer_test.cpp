@@ -1,0 +1,254 @@
+#include "engine/track_mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <set>
+
+namespace zv {
+namespace {
+
+// The mixes as first written: every word is found from the start of its track and the repeat
+// filter searches the whole result. The engine must give exactly these results.
+std::string literalPick(const std::string& text, int w, int s, RandomGenerator& generator) {
+    int p = generator.rand();
+    while (p >= w)
+        p = p - w;
+    std::string snip = wordAt(text, p);
+    for (int i = 1; i <= s - 1 && p + i < w; ++i)
+        snip += " " + wordAt(text, p + i);
+    return snip;
+}
+
+std::string literalMixTracks(const Tracks& tracks, bool filterRepeats, RandomGenerator& generator) {
+    int n = 0, t = 0;
+    for (const TrackState& track : tracks)
+        if (track.trackOn) {
+            n += countWords(track.text);
+            t += track.fader;
+        }
+    std::string result;
+    for (int pickNumber = 0; pickNumber < n; ++pickNumber) {
+        int r = generator.rand();
+        while (r > t)
+            r = r - t;
+        std::string pick = " ";
+        int s = 0;
+        for (const TrackState& track : tracks) {
+            if (!track.trackOn)
+                continue;
+            if (s < r && r <= s + track.fader) {
+                pick = literalPick(track.text, countWords(track.text), track.snipSize, generator);
+                if (!track.glue)
+                    pick += " ";
+            }
+            s += track.fader;
+        }
+        if (filterRepeats && result.find(pick) != std::string::npos)
+            continue;
+        result += pick;
+    }
+    return result;
+}
+
+std::string literalMixSequential(const Tracks& tracks) {
+    int n = 0;
+    for (const TrackState& track : tracks)
+        if (track.trackOn)
+            n += countWords(track.text);
+    std::string result;
+    int produced = 0;
+    int cursor[TRACK_COUNT] = {};
+    while (produced < n) {
+        for (int k = 0; k < TRACK_COUNT; ++k) {
+            const TrackState& track = tracks[k];
+            if (!track.trackOn)
+                continue;
+            if (cursor[k] >= countWords(track.text))
+                cursor[k] = 0;
+            result += wordAt(track.text, cursor[k]);
+            for (int i = 1; i <= track.snipSize - 1; ++i)
+                result += " " + wordAt(track.text, cursor[k] + i);
+            produced += track.snipSize;
+            cursor[k] += track.snipSize;
+            if (!track.glue)
+                result += " ";
+        }
+    }
+    return result;
+}
+
+Tracks makeTracks(std::vector<TrackState> on) {
+    Tracks tracks;
+    for (std::size_t k = 0; k < on.size(); ++k)
+        tracks[k] = on[k];
+    return tracks;
+}
+
+TrackState on(std::string text, int fader = 100, int snipSize = 1, bool glue = false) {
+    return switchedOnTrack(std::move(text), fader, snipSize, glue);
+}
+
+std::uint32_t seedWhoseFirstDraw(const std::function<bool(int)>& wanted) {
+    for (std::uint32_t seed = 0;; ++seed) {
+        RandomGenerator generator;
+        generator.srand(seed);
+        if (wanted(generator.rand()))
+            return seed;
+    }
+}
+
+std::string mixWithSeed(const Tracks& tracks, bool filterRepeats, std::uint32_t seed) {
+    RandomGenerator generator;
+    generator.srand(seed);
+    return mixTracks(tracks, filterRepeats, generator).value();
+}
+
+// Every result the weighted mix gives over many seeds.
+std::set<std::string> resultsOverSeeds(const Tracks& tracks, bool filterRepeats) {
+    std::set<std::string> results;
+    for (std::uint32_t seed = 0; seed < 300; ++seed)
+        results.insert(mixWithSeed(tracks, filterRepeats, seed));
+    return results;
+}
+
+TEST(TrackMixer, PicksSnipsThatStopAtTheTracksEnd) {
+    const std::string text = "w0 w1 w2 w3 w4";
+    const TextIndex words(text);
+    RandomGenerator generator;
+    generator.srand(seedWhoseFirstDraw([](int draw) { return draw % 5 == 3; }));
+    EXPECT_EQ(pickFromTrack(words, 5, 3, generator), "w3 w4");
+    generator.srand(seedWhoseFirstDraw([](int draw) { return draw % 5 == 1; }));
+    EXPECT_EQ(pickFromTrack(words, 5, 3, generator), "w1 w2 w3");
+}
+
+TEST(TrackMixer, WeightedMixResultsOverSeeds) {
+    struct Case {
+        const char* name;
+        Tracks tracks;
+        bool filterRepeats;
+        std::set<std::string> results;
+    };
+    const Case cases[] = {
+        {"no track on", Tracks{}, false, {""}},
+        {"a zero fader never picks, but its words count",
+         makeTracks({on("a"), on("x y z", 0)}),
+         false,
+         {"a a a a "}},
+        {"an empty track gives spaces", makeTracks({on("")}), false, {" "}},
+        {"repeats and their substrings are dropped",
+         makeTracks({on("cat at")}),
+         true,
+         {"cat ", "at ", "at cat "}},
+        {"glued picks are dropped inside longer words",
+         makeTracks({on("catalogue cat", 100, 1, true)}),
+         true,
+         {"cat", "catalogue", "catcatalogue"}},
+        {"snips of two words",
+         makeTracks({on("a b", 100, 2)}),
+         false,
+         {"a b a b ", "a b b ", "b a b ", "b b "}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resultsOverSeeds(c.tracks, c.filterRepeats), c.results) << c.name;
+}
+
+TEST(TrackMixer, FadersShareTheDrawsInTrackOrder) {
+    // Track 1 owns draws 1 to 50, track 3 draws 51 to 200; tracks 2 and 4 are off.
+    Tracks tracks = makeTracks({on("one", 50), on("off"), on("three", 150)});
+    tracks[1] = TrackState{};
+    std::set<int> reducedDraws;
+    for (std::uint32_t seed = 0; seed < 2000; ++seed) {
+        RandomGenerator expected;
+        expected.srand(seed);
+        std::string wanted;
+        for (int pick = 0; pick < 2; ++pick) {
+            const int r = expected.drawReduced(200);
+            reducedDraws.insert(r);
+            wanted += r == 0 ? " " : r <= 50 ? "one " : "three ";
+            if (r != 0)
+                expected.rand(); // the draw of the word inside the track
+        }
+        ASSERT_EQ(mixWithSeed(tracks, false, seed), wanted) << "seed " << seed;
+    }
+    for (int boundary : {1, 50, 51, 200})
+        EXPECT_TRUE(reducedDraws.count(boundary)) << boundary;
+}
+
+TEST(TrackMixer, ADrawOfZeroPicksASpaceAndNoWord) {
+    const std::uint32_t seed = seedWhoseFirstDraw([](int draw) { return draw == 0; });
+    RandomGenerator generator, expected;
+    generator.srand(seed);
+    expected.srand(seed);
+    EXPECT_EQ(mixTracks(makeTracks({on("word")}), false, generator), " ");
+    expected.rand();
+    EXPECT_EQ(generator.rand(), expected.rand()); // exactly one draw was made
+}
+
+TEST(TrackMixer, EveryFaderAtZeroGivesNoMixAndDrawsNothing) {
+    RandomGenerator generator, untouched;
+    EXPECT_EQ(mixTracks(makeTracks({on("a b", 0), on("c", 0)}), true, generator), std::nullopt);
+    EXPECT_EQ(generator.rand(), untouched.rand());
+}
+
+TEST(TrackMixer, SequentialMixTakesTurns) {
+    struct Case {
+        const char* name;
+        Tracks tracks;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"tracks start again and the last cycle is finished",
+         makeTracks({on("a b c"), on("x y", 100, 2)}), "a x y b x y "},
+        {"a snip past the end is padded", makeTracks({on("a b c", 100, 2)}), "a b c  "},
+        {"glue joins a snip to the next one", makeTracks({on("sun", 100, 1, true), on("light")}),
+         "sunlight "},
+        {"faders are ignored", makeTracks({on("a", 0), on("b", 0)}), "a b "},
+        {"no track on", Tracks{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mixSequential(c.tracks), c.result) << c.name;
+}
+
+// Random tracks made of the characters that matter to words and to the repeat filter.
+TrackState randomTrack(std::mt19937& random) {
+    static const char* const pieces[] = {"a",  "b",  "ab", "ba", "\xC3\xA9", " ",   "  ",
+                                         "\n", "\t", ".",  "!",  "?",        "cat", ""};
+    if (random() % 5 == 0)
+        return TrackState{};
+    std::string text;
+    for (int n = random() % 12; n > 0; --n)
+        text += pieces[random() % std::size(pieces)];
+    static const int faders[] = {0, 1, 50, 100, 200};
+    const int fader = random() % 3 == 0 ? faders[random() % 5] : int(random() % 201);
+    return on(text, fader, 1 + random() % 4, random() % 3 == 0);
+}
+
+TEST(TrackMixer, AgreesWithTheLiteralMixes) {
+    std::mt19937 random(11);
+    int compared = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Tracks tracks;
+        for (TrackState& track : tracks)
+            track = randomTrack(random);
+        EXPECT_EQ(mixSequential(tracks), literalMixSequential(tracks)) << "round " << round;
+        const std::uint32_t seed = random();
+        const bool filterRepeats = random() % 2 == 0;
+        RandomGenerator fast, literal;
+        fast.srand(seed);
+        literal.srand(seed);
+        const std::optional<std::string> mix = mixTracks(tracks, filterRepeats, fast);
+        if (!mix) { // every switched-on fader at 0 while there are words: the literal never ends
+            continue;
+        }
+        ASSERT_EQ(*mix, literalMixTracks(tracks, filterRepeats, literal))
+            << "round " << round << " seed " << seed;
+        EXPECT_EQ(fast.rand(), literal.rand()) << "round " << round; // the same draws were made
+        ++compared;
+    }
+    EXPECT_GT(compared, 2000);
+}
+
+} // namespace
+} // namespace zv
