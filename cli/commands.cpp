@@ -9,6 +9,10 @@ const std::vector<CommandSpec>& commandTable() {
          {{"count", true}}, false, runRand},
         {"data-dir", "", "print the folder of the shipped data the program installs from", {},
          false, runDataDir},
+        {"html2rtf", "[--face F] [--height H] [--ppi P]",
+         "print the RTF document of an HTML fragment in font F, height H, at P pixels per inch",
+         {{"face", true}, {"height", true}, {"ppi", true}}, true, runHtml2Rtf},
+        {"rtf2text", "", "print the plain text of an RTF document", {}, true, runRtf2Text},
     };
     return table;
 }

@@ -7,5 +7,7 @@ struct CommandRun;
 // One function per command; each fills run.output (and run.error) and returns the exit status.
 int runRand(CommandRun& run);
 int runDataDir(CommandRun& run);
+int runHtml2Rtf(CommandRun& run);
+int runRtf2Text(CommandRun& run);
 
 } // namespace zv::cli

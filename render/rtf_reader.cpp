@@ -339,8 +339,13 @@ RtfReadStatus RtfTextReader::hexDigit(char c) {
     hexValue_ = hexValue_ * 16 + value;
     if (++hexDigits_ == 2) {
         input_ = InputState::normal;
+        const auto byte = static_cast<unsigned char>(hexValue_);
+        // A group that opened inside the hex state returns to it on closing and needs two
+        // fresh digits.
+        hexDigits_ = 0;
+        hexValue_ = 0;
         if (keepsNextCharacter())
-            appendUtf8(text_, windows1252Character(static_cast<unsigned char>(hexValue_)));
+            appendUtf8(text_, windows1252Character(byte));
     }
     return RtfReadStatus::ok;
 }

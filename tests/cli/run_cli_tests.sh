@@ -2,6 +2,8 @@
 # Runs zivureduv-cli as a user does and compares its exact output with the expected bytes.
 # Each case is one file in cases/: a line "args: ...", an optional "stdin:" block, and an
 # "expect:" block (or "status: N" for the exit status); blocks run to the next header line.
+# The last newline of a block is not part of it; where exact bytes matter (carriage returns,
+# a final line feed), a line "expect-hex: ..." gives the expected output in hexadecimal.
 set -u
 cli=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,17 +15,19 @@ for case_file in "$here"/cases/*.case; do
     status=$(sed -n 's/^status: //p' "$case_file")
     status=${status:-0}
     stdin_file=$(mktemp); expect_file=$(mktemp); actual_file=$(mktemp)
-    awk '/^stdin:$/{on=1;next} /^(expect:|status:|args:)/{on=0} on' "$case_file" \
+    awk '/^stdin:$/{on=1;next} /^(expect:|expect-hex:|status:|args:)/{on=0} on' "$case_file" \
         | perl -pe 'chomp if eof' > "$stdin_file"
-    awk '/^expect:$/{on=1;next} /^(stdin:|status:|args:)/{on=0} on' "$case_file" \
+    awk '/^expect:$/{on=1;next} /^(stdin:|expect-hex:|status:|args:)/{on=0} on' "$case_file" \
         | perl -pe 'chomp if eof' > "$expect_file"
+    expect_hex=$(sed -n 's/^expect-hex: //p' "$case_file")
+    [ -z "$expect_hex" ] || perl -e 'print pack("H*", join("", @ARGV))' $expect_hex > "$expect_file"
     eval "set -- $args"
     "$cli" "$@" < "$stdin_file" > "$actual_file" 2>/dev/null
     actual_status=$?
     if [ "$actual_status" != "$status" ]; then
         echo "FAIL $name: exit status $actual_status, expected $status"
         failures=$((failures + 1))
-    elif grep -q '^expect:$' "$case_file" && ! cmp -s "$expect_file" "$actual_file"; then
+    elif grep -q '^expect\(:$\|-hex: \)' "$case_file" && ! cmp -s "$expect_file" "$actual_file"; then
         echo "FAIL $name: output differs"
         diff <(od -c "$expect_file") <(od -c "$actual_file") | head -20
         failures=$((failures + 1))

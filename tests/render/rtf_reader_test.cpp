@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xC3\xA9\xC3\xA9\xE2\x82\xAC"
                  "A\xE2\x80\x9C"},
         TextCase{"HexUndefinedByteIsItsControl", R"({\'81})", "\xC2\x81"},
+        TextCase{"HexStateResumesAfterGroup", R"({\'{\'41}42})", "AB"},
         TextCase{"HalfHexDropped", R"({\'e}x)", "x"},
         TextCase{"HexInSkippedDestinationDropped", R"({\fonttbl\'e9}x)", "x"},
         TextCase{"UnicodeSkipsOneFallback", R"({\u8364?x})",

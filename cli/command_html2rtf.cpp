@@ -1,0 +1,19 @@
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "render/html_rtf_converter.h"
+
+namespace zv::cli {
+
+int runHtml2Rtf(CommandRun& run) {
+    SystemLook look;
+    look.guiFont.face = run.value("face", look.guiFont.face);
+    look.guiFont.height = run.intValue("height", look.guiFont.height, -1000000, 1000000);
+    look.pixelsPerInch = run.intValue("ppi", look.pixelsPerInch, 1, 100000);
+    const auto rtf = convert(run.input, look.guiFont, rgb(0, 0, 0), rgb(0xFF, 0xFF, 0xFF), look);
+    if (!rtf)
+        return EXIT_CONVERSION_FAILED;
+    run.output = *rtf;
+    return EXIT_OK;
+}
+
+} // namespace zv::cli
