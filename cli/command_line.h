@@ -21,8 +21,8 @@ struct UsageError : std::runtime_error {
 };
 
 struct OptionSpec {
-    std::string name;     // without the leading "--"
-    bool takesValue;      // "--name VALUE" rather than a flag
+    std::string name; // without the leading "--"
+    bool takesValue;  // "--name VALUE" rather than a flag
 };
 
 struct CommandRun;
@@ -32,7 +32,7 @@ struct CommandSpec {
     std::string usage;   // the options after the command name, for the usage line
     std::string summary; // one line for --help
     std::vector<OptionSpec> options;
-    bool readsInput;     // takes FILE or standard input
+    bool readsInput; // takes FILE or standard input
     int (*run)(CommandRun&);
 };
 

@@ -7,7 +7,7 @@ namespace zv {
 // Everything a command asks of the person at the screen: message boxes and the wait message.
 // The desktop program shows real windows; tests and the command-line front end answer in code.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // A message box with an OK button only.

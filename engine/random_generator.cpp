@@ -6,7 +6,9 @@
 
 namespace zv {
 
-void RandomGenerator::seedFromClock() { srand(std::uint32_t(std::time(nullptr))); }
+void RandomGenerator::seedFromClock() {
+    srand(std::uint32_t(std::time(nullptr)));
+}
 
 std::vector<int> shuffleIndices(RandomGenerator& generator, int n) {
     std::vector<int> order(n > 0 ? n : 0);

@@ -9,7 +9,7 @@ namespace zv {
 // values run from 0 to 32767. Results must repeat draw for draw for a given seed, so this
 // is the exact recurrence and never a library default.
 class RandomGenerator {
-public:
+  public:
     static constexpr int MAX_VALUE = 0x7FFF;
 
     void srand(std::uint32_t seed) { state_ = seed; }
@@ -31,7 +31,7 @@ public:
     // Seeds from the clock, in whole seconds since 1970, as the program does at start-up.
     void seedFromClock();
 
-private:
+  private:
     std::uint32_t state_ = 1;
 };
 

@@ -61,7 +61,9 @@ std::string collapseSpaces(std::string_view text) {
     return result;
 }
 
-bool hasMinimumText(std::string_view rtf) { return rtf.size() >= MIN_TEXT_LENGTH; }
+bool hasMinimumText(std::string_view rtf) {
+    return rtf.size() >= MIN_TEXT_LENGTH;
+}
 
 TextIndex::TextIndex(std::string_view text) : text_(text) {
     for (std::size_t i = 0; i < text.size(); ++i) {

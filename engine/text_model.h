@@ -29,7 +29,7 @@ bool hasMinimumText(std::string_view rtf);
 // The word and sentence boundaries of one text, found once, so that each word and sentence
 // piece is had in constant time. Gives exactly what wordAt and sentenceAt give.
 class TextIndex {
-public:
+  public:
     explicit TextIndex(std::string_view text);
 
     int wordCount() const { return int(spaces_.size()) + 1; }
@@ -42,7 +42,7 @@ public:
 
     std::string_view text() const { return text_; }
 
-private:
+  private:
     std::string_view text_;
     std::vector<std::size_t> spaces_;
     std::vector<std::size_t> marks_;

@@ -5,15 +5,22 @@
 
 namespace zv {
 
-// A colour as the system stores it: red in the low byte, green in the middle, blue in the high byte.
+// A colour as the system stores it: red in the low byte, green in the middle, blue in the high
+// byte.
 using Colour = std::uint32_t;
 
 constexpr Colour rgb(int red, int green, int blue) {
     return Colour(red & 0xFF) | Colour(green & 0xFF) << 8 | Colour(blue & 0xFF) << 16;
 }
-constexpr int redOf(Colour c) { return c & 0xFF; }
-constexpr int greenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr int blueOf(Colour c) { return (c >> 16) & 0xFF; }
+constexpr int redOf(Colour c) {
+    return c & 0xFF;
+}
+constexpr int greenOf(Colour c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int blueOf(Colour c) {
+    return (c >> 16) & 0xFF;
+}
 
 struct FontDescription {
     std::string face;

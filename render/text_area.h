@@ -10,7 +10,7 @@ namespace zv {
 // A rich-text area as the commands see it. Its whole content streams out and in as RTF;
 // the area itself is the only store of its text. Each area carries its one-level undo copy.
 class TextArea {
-public:
+  public:
     virtual ~TextArea() = default;
 
     // The area's content serialised as an RTF document.
@@ -27,7 +27,7 @@ public:
     std::string& undoCopy() { return undoCopy_; }
     const std::string& undoCopy() const { return undoCopy_; }
 
-private:
+  private:
     std::string undoCopy_;
 };
 
