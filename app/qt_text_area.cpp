@@ -1,0 +1,81 @@
+#include "app/qt_text_area.h"
+
+#include "app/text_document_mapping.h"
+#include "render/rtf_importer.h"
+#include "render/rtf_writer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace zv {
+namespace {
+
+Colour colourOf(const QColor& colour) {
+    return rgb(colour.red(), colour.green(), colour.blue());
+}
+
+} // namespace
+
+QtTextArea::QtTextArea(QWidget* parent) : QTextEdit(parent) {}
+
+std::string QtTextArea::rtf() const {
+    return writeRtf(styledDocumentOf(*document()));
+}
+
+void QtTextArea::setRtf(const std::string& rtf) {
+    replaceContent(*document(), importRtf(rtf));
+}
+
+void QtTextArea::selectAll() {
+    QTextEdit::selectAll();
+}
+
+void QtTextArea::scrollToTop() {
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+std::vector<std::string> QtTextArea::displayLines() const {
+    // Asking for the document's size finishes its layout, which otherwise happens lazily.
+    document()->documentLayout()->documentSize();
+    // As in the rich-text control, a line cut by a line break ends with "\v" and the last line
+    // of every paragraph but the last ends with the paragraph mark "\r".
+    std::vector<std::string> lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            std::string lineText = text.mid(line.textStart(), line.textLength())
+                                       .replace(QChar::LineSeparator, u'\v')
+                                       .toStdString();
+            if (i == layout->lineCount() - 1 && block.next().isValid()) {
+                lineText += '\r';
+            }
+            lines.push_back(std::move(lineText));
+        }
+    }
+    return lines;
+}
+
+SystemLook QtTextArea::systemLook() const {
+    SystemLook look;
+    const QFont guiFont = QApplication::font();
+    const int pixels = guiFont.pixelSize() > 0
+                           ? guiFont.pixelSize()
+                           : qRound(guiFont.pointSizeF() * logicalDpiY() / 72.0);
+    // A negative height is a character height in pixels.
+    look.guiFont = FontDescription{guiFont.family().toStdString(), -pixels};
+    look.pixelsPerInch = logicalDpiX();
+    const QPalette palette = QApplication::palette();
+    look.window = colourOf(palette.color(QPalette::Window));
+    look.windowText = colourOf(palette.color(QPalette::WindowText));
+    look.buttonFace = colourOf(palette.color(QPalette::Button));
+    look.buttonText = colourOf(palette.color(QPalette::ButtonText));
+    return look;
+}
+
+} // namespace zv
