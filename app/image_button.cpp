@@ -1,0 +1,46 @@
+#include "app/image_button.h"
+
+#include "app/pictures.h"
+
+#include <QPainter>
+
+namespace zv {
+
+ImageButton::ImageButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent), up_(loadPicture(caption + "U")) {
+    if (up_.isNull()) {
+        return;
+    }
+    down_ = loadPicture(caption + "D");
+    focus_ = loadPicture(caption + "F");
+    disabled_ = loadPicture(caption + "X");
+    setFixedSize(up_.size());
+}
+
+QPixmap ImageButton::currentPicture() const {
+    if (isDown() && !down_.isNull()) {
+        return down_;
+    }
+    if (hasFocus() && !focus_.isNull()) {
+        return focus_;
+    }
+    if (!isEnabled() && !disabled_.isNull()) {
+        return disabled_;
+    }
+    return up_;
+}
+
+QSize ImageButton::sizeHint() const {
+    return showsPictures() ? up_.size() : QPushButton::sizeHint();
+}
+
+void ImageButton::paintEvent(QPaintEvent* event) {
+    if (!showsPictures()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, currentPicture());
+}
+
+} // namespace zv

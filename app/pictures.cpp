@@ -1,0 +1,24 @@
+#include "app/pictures.h"
+
+#include "db/home_folder.h"
+
+#include <QFile>
+
+namespace zv {
+
+QPixmap loadPicture(const QString& name) {
+    const QString fileName = "pictures/" + name.toUpper() + ".png";
+    const QStringList folders{QString::fromStdString(homeFolder()) + "/",
+                              QStringLiteral(ZV_DATA_DIR "/"), QStringLiteral(":/")};
+    for (const QString& folder : folders) {
+        if (QFile::exists(folder + fileName)) {
+            QPixmap picture(folder + fileName);
+            if (!picture.isNull()) {
+                return picture;
+            }
+        }
+    }
+    return QPixmap();
+}
+
+} // namespace zv
