@@ -1,0 +1,28 @@
+#include "engine/text_area_operations.h"
+
+#include "render/rtf_reader.h"
+
+namespace zv {
+
+std::string plainTextOf(const TextArea& area) {
+    return plainTextOf(area.rtf());
+}
+
+std::string plainTextOf(std::string_view rtf) {
+    return rtfToText(rtf).value_or(std::string());
+}
+
+void saveUndo(TextArea& area) {
+    area.undoCopy() = area.rtf();
+}
+
+void restoreUndo(TextArea& area) {
+    area.setRtf(area.undoCopy());
+}
+
+void finishEdit(TextArea& area, Dialogs& dialogs) {
+    area.scrollToTop();
+    dialogs.hideWaitMessage();
+}
+
+} // namespace zv
