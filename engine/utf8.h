@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// Character counts and cuts on UTF-8 text that never split a character. A character starts at
+// every byte that is not a continuation byte; stray continuation bytes stay with the
+// character before them.
+std::size_t countCharacters(std::string_view text);
+std::string_view firstCharacters(std::string_view text, std::size_t count);
+std::string_view lastCharacters(std::string_view text, std::size_t count);
+
+// The text with each byte that does not belong to a well-formed UTF-8 sequence replaced by
+// U+FFFD, the replacement character.
+std::string replaceInvalidUtf8(std::string_view bytes);
+
+} // namespace zv
