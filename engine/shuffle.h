@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/dialogs.h"
+#include "engine/random_generator.h"
+#include "render/text_area.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// The most snips (mode Words) or sentence pieces (mode Sentences) one shuffle permutes.
+constexpr int MAX_SNIPS = 1000;
+
+enum class ShuffleMode { Words = 0, Sentences = 1, InsideSentences = 2 };
+
+// Cuts the text into snips of snipSize words, each starting at a multiple of snipSize, and
+// puts them in random order, every snip followed by one space. Every word but the last starts
+// a snip when snipSize is 1; only the first MAX_SNIPS snips take part.
+std::string shuffleWords(std::string_view text, int snipSize, RandomGenerator& generator);
+
+// Puts the first MAX_SNIPS sentence pieces in random order, each with its own leading white
+// space and end mark; the piece after the last mark takes part with its added ".".
+std::string shuffleSentences(std::string_view text, RandomGenerator& generator);
+
+// Keeps the sentence pieces in order and shuffles the words inside each one; a piece ends with
+// "?" if it holds one after its first character, else "!" likewise, else ".".
+std::string shuffleInsideSentences(std::string_view text, RandomGenerator& generator);
+
+// The shuffle of the chosen mode; the snip size counts in mode Words only.
+std::string shuffleText(std::string_view text, ShuffleMode mode, int snipSize,
+                        RandomGenerator& generator);
+
+// The shuffle command on the main text area.
+std::optional<std::string> runShuffle(TextArea& area, Dialogs& dialogs, RandomGenerator& generator,
+                                      ShuffleMode mode, int snipSize);
+
+} // namespace zv

@@ -1,0 +1,78 @@
+// The indexed commands against the literal ones on random texts, settings and seeds.
+#include "engine/shuffle.h"
+#include "engine/word_shredder.h"
+#include "engine/word_statistics.h"
+#include "literal_algorithms.h"
+#include "random_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+constexpr int TEXT_SIZES[] = {0, 1, 2, 7, 60, 400, 2600};
+
+template <typename Check> void forRandomTexts(Check check) {
+    std::mt19937 random(20261212);
+    for (const int tokens : TEXT_SIZES) {
+        for (int sample = 0; sample < (tokens > 1000 ? 3 : 12); ++sample) {
+            const std::string text = testing::randomText(random, tokens);
+            SCOPED_TRACE("tokens " + std::to_string(tokens) + ", sample " + std::to_string(sample));
+            check(text, std::uint32_t(random()));
+        }
+    }
+}
+
+TEST(IndexedCommands, ShuffleWordsDrawsAsTheLiteralShuffle) {
+    forRandomTexts([](const std::string& text, std::uint32_t seed) {
+        for (int snipSize = 1; snipSize <= 4; ++snipSize) {
+            RandomGenerator fast, literal;
+            fast.srand(seed);
+            literal.srand(seed);
+            ASSERT_EQ(shuffleWords(text, snipSize, fast),
+                      literal::shuffleWords(text, snipSize, literal));
+            ASSERT_EQ(fast.rand(), literal.rand()) << "a different number of draws";
+        }
+    });
+}
+
+TEST(IndexedCommands, ShuffleSentencesDrawsAsTheLiteralShuffle) {
+    forRandomTexts([](const std::string& text, std::uint32_t seed) {
+        RandomGenerator fast, literal;
+        fast.srand(seed);
+        literal.srand(seed);
+        ASSERT_EQ(shuffleSentences(text, fast), literal::shuffleSentences(text, literal));
+        ASSERT_EQ(fast.rand(), literal.rand()) << "a different number of draws";
+    });
+}
+
+TEST(IndexedCommands, ShuffleInsideSentencesDrawsAsTheLiteralShuffle) {
+    forRandomTexts([](const std::string& text, std::uint32_t seed) {
+        RandomGenerator fast, literal;
+        fast.srand(seed);
+        literal.srand(seed);
+        ASSERT_EQ(shuffleInsideSentences(text, fast),
+                  literal::shuffleInsideSentences(text, literal));
+        ASSERT_EQ(fast.rand(), literal.rand()) << "a different number of draws";
+    });
+}
+
+TEST(IndexedCommands, StatisticsCountAsThePairwiseScan) {
+    forRandomTexts([](const std::string& text, std::uint32_t) {
+        for (const StatisticsForm form : {StatisticsForm::Report, StatisticsForm::WordsOnly})
+            for (const bool filter : {false, true})
+                ASSERT_EQ(wordStatistics(text, form, filter),
+                          literal::wordStatistics(text, form, filter));
+    });
+}
+
+TEST(IndexedCommands, ShredderCutsAsTheLiteralShredder) {
+    forRandomTexts([](const std::string& text, std::uint32_t) {
+        for (const FragmentType type : {FragmentType::Prefix, FragmentType::Suffix})
+            for (int size = 3; size <= 5; ++size)
+                ASSERT_EQ(shredWords(text, type, size), literal::shredWords(text, type, size));
+    });
+}
+
+} // namespace
+} // namespace zv

@@ -1,0 +1,133 @@
+#include "literal_algorithms.h"
+
+#include "engine/stop_words.h"
+#include "engine/text_model.h"
+#include "engine/utf8.h"
+#include "engine/word_marks.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace zv::literal {
+
+std::string shuffleWords(const std::string& text, int snipSize, RandomGenerator& generator) {
+    int words = countWords(text);
+    int n = 0;
+    while (words > 1) {
+        words -= snipSize;
+        ++n;
+    }
+    if (n > 1000)
+        n = 1000;
+    const std::vector<int> order = shuffleIndices(generator, n);
+    std::string result;
+    for (int i = 0; i < n; ++i) {
+        const int start = snipSize * order[i];
+        std::string snip = wordAt(text, start);
+        for (int k = 1; k < snipSize; ++k)
+            snip += " " + wordAt(text, start + k);
+        result += snip + " ";
+    }
+    return result;
+}
+
+std::string shuffleSentences(const std::string& text, RandomGenerator& generator) {
+    int n = countSentences(text);
+    if (n > 1000)
+        n = 1000;
+    const std::vector<int> order = shuffleIndices(generator, n);
+    std::string result;
+    for (int i = 0; i < n; ++i)
+        result += sentenceAt(text, order[i]);
+    return result;
+}
+
+std::string shuffleInsideSentences(const std::string& text, RandomGenerator& generator) {
+    const int n = countSentences(text);
+    std::string result;
+    for (int i = 0; i < n; ++i) {
+        std::string piece = sentenceAt(text, i);
+        std::string endMark = ".";
+        if (piece.find('!') != std::string::npos && piece.find('!', 1) != std::string::npos)
+            endMark = "!";
+        if (piece.find('?') != std::string::npos && piece.find('?', 1) != std::string::npos)
+            endMark = "?";
+        piece = piece.substr(0, piece.size() - 1) + " ";
+        piece = shuffleWords(piece, 1, generator);
+        piece = piece.substr(0, piece.size() - 1) + endMark;
+        result += piece;
+    }
+    return result;
+}
+
+std::string wordStatistics(const std::string& text, StatisticsForm form, bool filter) {
+    int sample = countWords(text);
+    if (sample > 1000)
+        sample = 1000;
+    std::vector<std::string> kept;
+    for (int i = 0; i < sample; ++i) {
+        std::string word = cleanText(stripPunctuation(wordAt(text, i)));
+        if (filter && !passesStopWordTest(word))
+            continue;
+        kept.push_back(lowerCase(word));
+    }
+    const int k = int(kept.size());
+    std::vector<int> counts(k, 1);
+    for (int l = 1; l < k; ++l) {
+        for (int m = 0; m < l; ++m) {
+            if (kept[m] == kept[l]) {
+                if (counts[m] != 0)
+                    ++counts[m];
+                counts[l] = 0;
+            }
+        }
+    }
+    std::string result;
+    if (form == StatisticsForm::Report)
+        result = "<HTML><HEAD></HEAD><BODY><BR><U>WORD / # occurences / % of text sample</U><BR>";
+    for (int c = k; c >= 0; --c) {
+        for (int z = 0; z < k; ++z) {
+            if (counts[z] != c || counts[z] <= 0 || kept[z].empty())
+                continue;
+            if (form == StatisticsForm::WordsOnly) {
+                for (int r = 0; r < c; ++r)
+                    result += kept[z] + " ";
+                continue;
+            }
+            const float share = float(counts[z]) / float(sample);
+            char percentage[64];
+            std::snprintf(percentage, sizeof percentage, "%.2f", double(share * 100.0f));
+            result +=
+                "<BR>" + kept[z] + " / " + std::to_string(counts[z]) + " / " + percentage + "%";
+        }
+    }
+    if (form == StatisticsForm::Report)
+        result += "</BODY></HTML>";
+    return result;
+}
+
+std::string shredWords(const std::string& text, FragmentType type, int fragmentSize) {
+    std::string result;
+    for (int i = 0; i < countWords(text); ++i) {
+        const std::string word = wordAt(text, i);
+        const int length = int(countCharacters(word));
+        if (length > fragmentSize) {
+            // Walk character by character, as a reader of the word would count them.
+            std::vector<std::string> characters;
+            for (std::size_t at = 0; at < word.size(); ++at) {
+                if (characters.empty() || (static_cast<unsigned char>(word[at]) & 0xC0) != 0x80)
+                    characters.emplace_back();
+                characters.back() += word[at];
+            }
+            const int first = type == FragmentType::Prefix ? 0 : length - fragmentSize;
+            for (int c = first; c < first + fragmentSize; ++c)
+                result += characters[c];
+        } else {
+            result += word;
+        }
+        result += " ";
+    }
+    return result;
+}
+
+} // namespace zv::literal

@@ -1,0 +1,43 @@
+#include "engine/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+const std::string CAFE = "caf\xC3\xA9";               // 4 characters, 5 bytes
+const std::string NIHON = "\xE6\x97\xA5\xE6\x9C\xAC"; // 2 characters, 6 bytes
+
+TEST(Utf8, CountsAndCutsWholeCharacters) {
+    EXPECT_EQ(countCharacters(CAFE), 4u);
+    EXPECT_EQ(countCharacters(NIHON), 2u);
+    EXPECT_EQ(firstCharacters(CAFE, 4), CAFE);
+    EXPECT_EQ(firstCharacters(NIHON, 1), "\xE6\x97\xA5");
+    EXPECT_EQ(lastCharacters(CAFE, 1), "\xC3\xA9");
+    EXPECT_EQ(lastCharacters(CAFE, 9), CAFE);
+    EXPECT_EQ(firstCharacters("", 3), "");
+    EXPECT_EQ(lastCharacters("abc", 0), "");
+}
+
+TEST(Utf8, ReplacesEachIllFormedPieceByOneReplacementCharacter) {
+    const std::string R = "\xEF\xBF\xBD";
+    const struct {
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {CAFE + NIHON, CAFE + NIHON},
+        {"a\xE9z", "a" + R + "z"},                // a Windows-1252 byte
+        {"\xE6\x97", R},                          // cut short at the end
+        {"\xE6\x97z", R + "z"},                   // cut short before a letter
+        {"\xC0\xAF", R + R},                      // overlong form
+        {"\xED\xA0\x80", R + R + R},              // an encoded surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R},      // past U+10FFFF
+        {"\x80\xBF", R + R},                      // stray continuation bytes
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, // four bytes, well formed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(replaceInvalidUtf8(c.bytes), c.text);
+}
+
+} // namespace
+} // namespace zv

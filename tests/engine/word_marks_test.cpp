@@ -1,0 +1,81 @@
+#include "engine/stop_words.h"
+#include "engine/word_marks.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+TEST(WordMarks, StripPunctuation) {
+    const struct {
+        const char* word;
+        const char* stripped;
+    } cases[] = {
+        {"(hello)", "hello"},
+        {"hello,", "hello"},
+        {"don't", "don"},
+        {"a-b-c", "a"},
+        {"((a", "(a"},
+        {"\"quoted\"", "quoted\""},
+        {"", ""},
+        {"...", ".."},
+        {"#1", "1"},
+        {"caf\xC3\xA9!", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stripPunctuation(c.word), c.stripped) << c.word;
+}
+
+TEST(WordMarks, SplitWordMarks) {
+    const struct {
+        const char* word;
+        WordMarks marks;
+    } cases[] = {
+        {"(Hello)", {"(", "hello", ")"}},
+        {"Cats,", {"", "cats", ","}},
+        {"o'er", {"", "o'er", ""}},
+        {"\"Quoted\"", {"\"", "quoted\"", ""}}, // one look per mark: the leading one wins
+        {"\"Hi!\"", {"\"", "hi!\"", ""}},
+        {"'Tis,", {"'", "tis", ","}},
+        {",", {",", "", ""}},
+        {"\"'", {"\"", "", "'"}},
+        {"", {"", "", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitWordMarks(c.word), c.marks) << c.word;
+}
+
+TEST(WordMarks, IsPlainWord) {
+    for (const char* refused : {"o'er", "4ever", "1999", "a<b", "b>", "x;", "`"})
+        EXPECT_FALSE(isPlainWord(refused)) << refused;
+    for (const char* accepted : {"hello", "", "caf\xC3\xA9", "a&b", "under_score"})
+        EXPECT_TRUE(isPlainWord(accepted)) << accepted;
+}
+
+TEST(WordMarks, CleanTextRemovesParBeforeLineBreaks) {
+    EXPECT_EQ(cleanText("sparse\npart"), "sset");
+    EXPECT_EQ(cleanText("apart"), "at");
+    EXPECT_EQ(cleanText("pa\nr"), "par"); // the line feed goes only after "par" has gone
+    EXPECT_EQ(cleanText("a\r\n\tb"), "ab");
+}
+
+TEST(WordMarks, RemoveApostrophes) {
+    EXPECT_EQ(removeApostrophes("'o'er' don't"), "oer dont");
+}
+
+TEST(StopWords, HasSeventyTwoEntries) {
+    int entries = 1;
+    for (const char c : stopWords)
+        entries += c == ' ';
+    EXPECT_EQ(entries, 72);
+}
+
+TEST(StopWords, StopWordTest) {
+    for (const char* refused : {"The", "i", "I'D", "we", "x", "", "\xC3\xA9", "hadn't", "WILL"})
+        EXPECT_FALSE(passesStopWordTest(refused)) << refused;
+    for (const char* accepted : {"cat", "thee", "wee", "the.", "caf\xC3\xA9"})
+        EXPECT_TRUE(passesStopWordTest(accepted)) << accepted;
+}
+
+} // namespace
+} // namespace zv
