@@ -13,6 +13,17 @@ const std::vector<CommandSpec>& commandTable() {
          "print the RTF document of an HTML fragment in font F, height H, at P pixels per inch",
          {{"face", true}, {"height", true}, {"ppi", true}}, true, runHtml2Rtf},
         {"rtf2text", "", "print the plain text of an RTF document", {}, true, runRtf2Text},
+        {"shuffle", "[--mode words|sentences|inside] [--snip 1|2|3|4]",
+         "shuffle the words (in snips of 1 to 4), the sentences, or the words inside each "
+         "sentence",
+         {{"mode", true}, {"snip", true}}, true, runShuffle},
+        {"stats", "[--words-only] [--filter]",
+         "report the word frequencies of the first 1000 words, or the words regrouped by "
+         "frequency; --filter drops common and one-letter words",
+         {{"words-only", false}, {"filter", false}}, true, runStats},
+        {"shred", "[--suffix] [--size 3|4|5]",
+         "cut every word down to its first (or last) 3 to 5 characters",
+         {{"suffix", false}, {"size", true}}, true, runShred},
     };
     return table;
 }

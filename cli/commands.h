@@ -9,5 +9,8 @@ int runRand(CommandRun& run);
 int runDataDir(CommandRun& run);
 int runHtml2Rtf(CommandRun& run);
 int runRtf2Text(CommandRun& run);
+int runShuffle(CommandRun& run);
+int runStats(CommandRun& run);
+int runShred(CommandRun& run);
 
 } // namespace zv::cli
