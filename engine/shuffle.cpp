@@ -14,8 +14,10 @@ int countSnips(int wordCount, int snipSize) {
     return std::min(snips, MAX_SNIPS);
 }
 
-void appendShuffledSnips(std::string& result, const TextIndex& index, int snipSize,
+// Only the first MAX_SNIPS snips and the word after them can count, so only they are indexed.
+void appendShuffledSnips(std::string& result, std::string_view text, int snipSize,
                          RandomGenerator& generator) {
+    const TextIndex index(leadingWords(text, MAX_SNIPS * snipSize + 1));
     for (const int snip : shuffleIndices(generator, countSnips(index.wordCount(), snipSize))) {
         const int start = snipSize * snip;
         result.append(index.word(start));
@@ -39,12 +41,12 @@ char endMarkOf(std::string_view piece) {
 
 std::string shuffleWords(std::string_view text, int snipSize, RandomGenerator& generator) {
     std::string result;
-    appendShuffledSnips(result, TextIndex(text), snipSize, generator);
+    appendShuffledSnips(result, text, snipSize, generator);
     return result;
 }
 
 std::string shuffleSentences(std::string_view text, RandomGenerator& generator) {
-    const TextIndex index(text);
+    const TextIndex index(leadingSentences(text, MAX_SNIPS));
     std::string result;
     for (const int piece : shuffleIndices(generator, std::min(index.sentenceCount(), MAX_SNIPS)))
         index.appendSentence(result, piece);
@@ -61,7 +63,7 @@ std::string shuffleInsideSentences(std::string_view text, RandomGenerator& gener
         const char endMark = endMarkOf(piece);
         piece.back() = ' ';
         // The piece's words always end in a snip, whose closing space takes the end mark.
-        appendShuffledSnips(result, TextIndex(piece), 1, generator);
+        appendShuffledSnips(result, piece, 1, generator);
         result.back() = endMark;
     }
     return result;

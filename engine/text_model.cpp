@@ -61,6 +61,29 @@ std::string collapseSpaces(std::string_view text) {
     return result;
 }
 
+std::string_view leadingWords(std::string_view text, int count) {
+    if (count <= 0)
+        return text.substr(0, 0);
+    std::size_t end = 0;
+    for (int word = 0; word < count; ++word, ++end) {
+        end = text.find(' ', end);
+        if (end == std::string_view::npos)
+            return text;
+    }
+    return text.substr(0, end - 1);
+}
+
+std::string_view leadingSentences(std::string_view text, int count) {
+    std::size_t end = 0;
+    for (int mark = 0; mark < count; ++mark) {
+        const std::size_t at = text.find_first_of(SENTENCE_MARKS, end);
+        if (at == std::string_view::npos)
+            return text;
+        end = at + 1;
+    }
+    return text.substr(0, end);
+}
+
 bool hasMinimumText(std::string_view rtf) {
     return rtf.size() >= MIN_TEXT_LENGTH;
 }

@@ -47,7 +47,7 @@ std::string formatPercentage(int count, int sampleSize) {
 } // namespace
 
 std::string wordStatistics(std::string_view text, StatisticsForm form, bool filter) {
-    const TextIndex index(text);
+    const TextIndex index(leadingWords(text, STATISTICS_SAMPLE_SIZE));
     const int sampleSize = std::min(index.wordCount(), STATISTICS_SAMPLE_SIZE);
     std::vector<WordCount> rows = countWordsOfSample(index, sampleSize, filter);
     rows.erase(std::remove_if(rows.begin(), rows.end(),

@@ -10,12 +10,12 @@
 namespace zv {
 namespace {
 
-constexpr int TEXT_SIZES[] = {0, 1, 2, 7, 60, 400, 2600};
+constexpr int TEXT_SIZES[] = {0, 1, 2, 7, 60, 400, 2600, 9000};
 
 template <typename Check> void forRandomTexts(Check check) {
     std::mt19937 random(20261212);
     for (const int tokens : TEXT_SIZES) {
-        for (int sample = 0; sample < (tokens > 1000 ? 3 : 12); ++sample) {
+        for (int sample = 0; sample < (tokens > 5000 ? 1 : tokens > 1000 ? 3 : 12); ++sample) {
             const std::string text = testing::randomText(random, tokens);
             SCOPED_TRACE("tokens " + std::to_string(tokens) + ", sample " + std::to_string(sample));
             check(text, std::uint32_t(random()));
