@@ -1,0 +1,152 @@
+// The command frames on text areas: the minimum-text check, the undo copy and the order in
+// which the result is shown and the area is brought to its top.
+#include "engine/shuffle.h"
+#include "engine/text_area_operations.h"
+#include "engine/text_command.h"
+#include "engine/text_model.h"
+#include "engine/word_shredder.h"
+#include "engine/word_statistics.h"
+#include "render/display_html.h"
+#include "render/memory_text_area.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace zv {
+namespace {
+
+using Events = std::vector<std::string>;
+
+class RecordingDialogs : public Dialogs {
+  public:
+    explicit RecordingDialogs(Events& events) : events_(events) {}
+    void showMessage(const std::string& text, const std::string& caption) override {
+        events_.push_back("message " + text + " | " + caption);
+    }
+    void showWaitMessage() override { events_.push_back("show wait"); }
+    void hideWaitMessage() override { events_.push_back("hide wait"); }
+
+  private:
+    Events& events_;
+};
+
+// An area that keeps its rich-text form exactly as it was put in, as a terse control would,
+// and records what is done to it.
+class VerbatimTextArea : public TextArea {
+  public:
+    VerbatimTextArea(Events& events, std::string rtf) : events_(events), rtf_(std::move(rtf)) {}
+    std::string rtf() const override { return rtf_; }
+    void setRtf(const std::string& rtf) override {
+        events_.push_back("set");
+        rtf_ = rtf;
+    }
+    void selectAll() override {}
+    void scrollToTop() override { events_.push_back("scroll"); }
+    std::vector<std::string> displayLines() const override { return {}; }
+
+  private:
+    Events& events_;
+    std::string rtf_;
+};
+
+const std::string SHORT_RTF = "{\\rtf1 a}";
+const std::string MESSAGE = "message Not enough words in text area. | MINIMUM WORD COUNT NOT MET";
+
+class TextCommandTest : public ::testing::Test {
+  protected:
+    Events events;
+    RecordingDialogs dialogs{events};
+    RandomGenerator generator;
+};
+
+TEST_F(TextCommandTest, TooLittleTextStopsWithTheMessageAndLeavesTheAreaAlone) {
+    VerbatimTextArea area(events, SHORT_RTF);
+    area.undoCopy() = "earlier";
+    ASSERT_LT(SHORT_RTF.size(), MIN_TEXT_LENGTH);
+    EXPECT_EQ(runShuffle(area, dialogs, generator, ShuffleMode::Words, 1), std::nullopt);
+    EXPECT_EQ(runWordStatistics(area, dialogs, StatisticsForm::Report, false), std::nullopt);
+    EXPECT_EQ(events, (Events{"scroll", "hide wait", MESSAGE, "scroll", "hide wait", MESSAGE}));
+    EXPECT_EQ(area.rtf(), SHORT_RTF);
+    EXPECT_EQ(area.undoCopy(), "earlier");
+    EXPECT_EQ(generator.rand(), 41) << "no draw was made";
+}
+
+TEST_F(TextCommandTest, ShredderMakesNoMinimumTextCheck) {
+    VerbatimTextArea area(events, SHORT_RTF);
+    EXPECT_EQ(runShredder(area, dialogs, FragmentType::Prefix, 3), "a ");
+    EXPECT_EQ(area.undoCopy(), SHORT_RTF);
+}
+
+TEST_F(TextCommandTest, EachCommandShowsItsResultInItsOwnOrder) {
+    const std::string rtf = "{\\rtf1 one two three}";
+    const struct {
+        const char* command;
+        std::function<void(TextArea&)> run;
+        Events events;
+    } cases[] = {
+        {"shuffle",
+         [&](TextArea& area) { runShuffle(area, dialogs, generator, ShuffleMode::Words, 2); },
+         {"scroll", "hide wait", "set"}},
+        {"stats",
+         [&](TextArea& area) {
+             runWordStatistics(area, dialogs, StatisticsForm::WordsOnly, false);
+         },
+         {"set"}},
+        {"shred",
+         [&](TextArea& area) { runShredder(area, dialogs, FragmentType::Suffix, 4); },
+         {"set", "scroll", "hide wait"}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        VerbatimTextArea area(events, rtf);
+        c.run(area);
+        EXPECT_EQ(events, c.events) << c.command;
+        EXPECT_EQ(area.undoCopy(), rtf) << c.command;
+    }
+}
+
+TEST_F(TextCommandTest, FrameWithoutUndoOrPlainTextLeavesBoth) {
+    VerbatimTextArea area(events, "{\\rtf1 kept text here}");
+    area.undoCopy() = "earlier";
+    TextCommandFrame frame;
+    frame.savesUndo = false;
+    frame.readsPlainText = false;
+    frame.collapsesSpaces = true;
+    std::string seen = "not called";
+    const auto result = runTextCommand(area, dialogs, frame, [&](std::string_view plainText) {
+        seen = plainText;
+        return std::string("a   b  ");
+    });
+    EXPECT_EQ(seen, "");
+    EXPECT_EQ(result, "a b ");
+    EXPECT_EQ(area.undoCopy(), "earlier");
+}
+
+TEST_F(TextCommandTest, UndoBringsBackTheTextBeforeTheCommand) {
+    MemoryTextArea area;
+    displayHtml(area, "Cut the paper. Shuffle the snips! Read the poem?");
+    const std::string before = area.rtf();
+    const std::optional<std::string> result =
+        runShuffle(area, dialogs, generator, ShuffleMode::InsideSentences, 1);
+    ASSERT_TRUE(result);
+    EXPECT_NE(area.rtf(), before);
+    restoreUndo(area);
+    EXPECT_EQ(area.rtf(), before);
+    restoreUndo(area);
+    EXPECT_EQ(area.rtf(), before);
+    EXPECT_EQ(plainTextOf(area), plainTextOf(before));
+}
+
+TEST_F(TextCommandTest, ResultIsWhatTheAreaShows) {
+    MemoryTextArea area;
+    displayHtml(area, "the cat and the hat");
+    const std::optional<std::string> result =
+        runWordStatistics(area, dialogs, StatisticsForm::WordsOnly, true);
+    EXPECT_EQ(result, "cat hat ");
+    EXPECT_EQ(plainTextOf(area).substr(0, 7), "cat hat");
+}
+
+} // namespace
+} // namespace zv
