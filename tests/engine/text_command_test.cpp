@@ -126,8 +126,13 @@ TEST_F(TextCommandTest, FrameWithoutUndoOrPlainTextLeavesBoth) {
 
 TEST_F(TextCommandTest, UndoBringsBackTheTextBeforeTheCommand) {
     MemoryTextArea area;
-    displayHtml(area, "Cut the paper. Shuffle the snips! Read the poem?");
+    CharFormat typewriter;
+    typewriter.face = "Courier New";
+    typewriter.sizeHalfPoints = 30;
+    typewriter.bold = true;
+    area.setPlainText("Cut the paper. Shuffle the snips!\nRead the poem?", typewriter);
     const std::string before = area.rtf();
+    ASSERT_NE(before.find("\\b"), std::string::npos) << "the text starts out bold";
     const std::optional<std::string> result =
         runShuffle(area, dialogs, generator, ShuffleMode::InsideSentences, 1);
     ASSERT_TRUE(result);
