@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+
+#include <functional>
+
+namespace zv {
+
+class QtTextArea;
+class ShellDialogs;
+
+// Decides, before anything changes, whether the chosen font is applied.
+using FontChoiceCheck = std::function<bool(const QFont& chosen)>;
+
+// The font command on a text area: selects the whole text, offers the font dialog with the
+// look of the text's first character, and gives all of the text the chosen face and size,
+// switching bold, italic and underline only where the choice differs from that first look.
+// The check may stop the command after the dialog. The area gets the focus in every case.
+void runFontCommand(QtTextArea& area, ShellDialogs& dialogs, const FontChoiceCheck& check = {});
+
+} // namespace zv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/dialogs.h"
+
+#include <QFont>
+#include <QPrinter>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace zv {
+
+enum class FileType { PlainText, RichText };
+
+// Everything the shell's own commands ask of the person at the screen or of the system, on
+// top of the message boxes and the wait message every command uses. The desktop program
+// shows the real dialogs; tests answer in code.
+class ShellDialogs : public Dialogs {
+public:
+    // The chosen path, or an empty text when the person cancels. `filter` is a Qt name filter.
+    virtual QString openFileName(const QString& filter) = 0;
+    // Asks before overwriting an existing file.
+    virtual QString saveFileName(const QString& proposedName, const QString& filter) = 0;
+    // The "Select File Type" dialog; nothing on Cancel.
+    virtual std::optional<FileType> chooseFileType() = 0;
+    virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+    // The default printer, or none when no printer is installed.
+    virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
+    // The system's "open" action for a local document or a web address.
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+} // namespace zv

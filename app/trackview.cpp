@@ -1,0 +1,130 @@
+#include "app/trackview.h"
+
+#include "app/pictures.h"
+#include "app/qt_text_area.h"
+#include "app/track_control_ids.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTextCharFormat>
+
+namespace zv {
+
+QString trackTitle(int track) {
+    return track == 2 ? QStringLiteral("Zivureduv  2") : QString("Zivureduv TRACK %1").arg(track);
+}
+
+trackview::trackview(int track, RandomGenerator& generator, const DialogsFactory& makeDialogs,
+                     std::string databasePath, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint),
+      generator_(generator), dialogs_(makeDialogs(*this)), databasePath_(std::move(databasePath)) {
+    setWindowTitle(trackTitle(track));
+    buildControls();
+    buildContextMenu();
+    buildCommandTable();
+
+    control<QAbstractButton>(trackids::prefix)->setChecked(true);
+    control<QAbstractButton>(trackids::fragmentSizes[0])->setChecked(true);
+    background_ = loadPicture("278");
+    generator_.seedFromClock();
+    control<QAbstractButton>(trackids::snipSizes[0])->setChecked(true);
+
+    const QFont startFont("Courier", 10);
+    textArea_->document()->setDefaultFont(startFont);
+    QTextCharFormat startFormat;
+    startFormat.setFont(startFont);
+    textArea_->setCurrentCharFormat(startFormat);
+    // The text keeps 10 pixels from the area's left and top edges.
+    textArea_->document()->setDocumentMargin(10);
+
+    addTooltips();
+
+    // Tab and Enter are taken away from every control of the window (the context menu keeps
+    // them for choosing its items).
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child != contextMenu_) {
+            child->installEventFilter(this);
+        }
+    }
+}
+
+trackview::~trackview() = default;
+
+void trackview::showTrack() {
+    if (isMinimized()) {
+        showNormal();
+    } else if (!isVisible()) {
+        show();
+    }
+}
+
+int trackview::snipSize() const {
+    for (int size = 4; size >= 2; --size) {
+        if (control<QAbstractButton>(trackids::snipSizes[size - 1])->isChecked()) {
+            return size;
+        }
+    }
+    return 1;
+}
+
+FragmentType trackview::fragmentType() const {
+    return control<QAbstractButton>(trackids::suffix)->isChecked() ? FragmentType::Suffix
+                                                                   : FragmentType::Prefix;
+}
+
+int trackview::fragmentSize() const {
+    int size = 3;
+    if (control<QAbstractButton>(trackids::fragmentSizes[1])->isChecked()) {
+        size = 4;
+    }
+    if (control<QAbstractButton>(trackids::fragmentSizes[2])->isChecked()) {
+        size = 5;
+    }
+    return size;
+}
+
+void trackview::runCommand(int id) {
+    const auto command = commands_.find(id);
+    if (command != commands_.end()) {
+        command->second();
+    }
+}
+
+void trackview::setCommand(int id, std::function<void()> command) {
+    commands_[id] = std::move(command);
+}
+
+QWidget* trackview::control(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+bool trackview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void trackview::paintEvent(QPaintEvent* event) {
+    if (background_.isNull()) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    QPainter(this).drawPixmap(rect(), background_);
+}
+
+} // namespace zv

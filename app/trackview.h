@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/shell_dialogs.h"
+#include "engine/random_generator.h"
+#include "engine/word_shredder.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QMenu;
+
+namespace zv {
+
+class QtTextArea;
+
+// The window of one mixer track: its text area with its own undo copy, the tools that fill and
+// prepare it, the track's snip size and the Word Shredder. It is created the first time its
+// track is shown and only ever hidden afterwards, keeping its text and settings.
+class trackview : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Each window has the message boxes and wait message of its own.
+    using DialogsFactory = std::function<std::unique_ptr<ShellDialogs>(QWidget& window)>;
+
+    // Track 1 to 4, kept in front of its owner. A new window reseeds the shared generator.
+    trackview(int track, RandomGenerator& generator, const DialogsFactory& makeDialogs,
+              std::string databasePath, QWidget* owner = nullptr);
+    ~trackview() override;
+
+    // Brings the window back: shown if hidden, restored if minimised.
+    void showTrack();
+
+    QtTextArea& textArea() { return *textArea_; }
+    // The checked one of "1" to "4": the words per snip this track gives the mixer.
+    int snipSize() const;
+    FragmentType fragmentType() const;
+    int fragmentSize() const;
+    const std::string& databasePath() const { return databasePath_; }
+    RandomGenerator& generator() { return generator_; }
+    ShellDialogs& dialogs() { return *dialogs_; }
+
+    // Runs the command bound to the id; an id without a command does nothing.
+    void runCommand(int id);
+    // Binds a command to an id: the fill commands join the window here.
+    void setCommand(int id, std::function<void()> command);
+    bool hasCommand(int id) const { return commands_.count(id) != 0; }
+
+    // The control with the numeric id, or nullptr.
+    QWidget* control(int id) const;
+    template <class Widget> Widget* control(int id) const {
+        return qobject_cast<Widget*>(control(id));
+    }
+    QMenu& contextMenu() { return *contextMenu_; }
+
+    // Enter and the OK action do nothing in a track window.
+    void accept() override {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // trackview_controls.cpp
+    void buildControls();
+    template <class Widget> Widget* place(Widget* widget, int id, const QRect& geometry);
+    void placeButton(QWidget* parent, int id, const QString& caption, const QRect& geometry);
+    void buildContextMenu();
+    void addTooltips();
+
+    // trackview_commands.cpp
+    void buildCommandTable();
+    void bind(std::initializer_list<int> ids, void (trackview::*command)());
+    void openCommand();
+    void fontCommand();
+    void undoCommand();
+    void cutCommand();
+    void copyCommand();
+    void pasteCommand();
+    void shredCommand();
+
+    RandomGenerator& generator_;
+    std::unique_ptr<ShellDialogs> dialogs_;
+    std::string databasePath_;
+    std::map<int, QWidget*> controls_;
+    std::map<int, std::function<void()>> commands_;
+    QtTextArea* textArea_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
+    QPixmap background_;
+};
+
+// The title of track window 1 to 4; track 2's differs from the others ("Zivureduv  2").
+QString trackTitle(int track);
+
+} // namespace zv

@@ -1,0 +1,130 @@
+// The track window's controls at their fixed places: the text area across the top, the file
+// and edit tools below it, then the web page fill and snip size on the left and the Word
+// Shredder on the right.
+#include "app/image_button.h"
+#include "app/qt_text_area.h"
+#include "app/track_control_ids.h"
+#include "app/trackview.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+
+#include <vector>
+
+namespace zv {
+namespace {
+
+constexpr QSize WINDOW_SIZE(600, 412);
+
+QGroupBox* group(QWidget* parent, const QString& caption, const QRect& geometry) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setGeometry(geometry);
+    return box;
+}
+
+struct Tooltip {
+    int control;
+    const char* text;
+};
+
+constexpr Tooltip TOOLTIPS[] = {
+    {trackids::font, "Change Font Size or Style"},
+    {trackids::open, "Open a text file to fill track with"},
+    {trackids::undo, "Undo last process or edit"},
+    {trackids::cut, "Cut selected range of text"},
+    {trackids::copy, "Copy selected range of text"},
+    {trackids::paste, "Paste text from Windows clipboard"},
+    {trackids::fill, "Pour a random sample of words into the track"},
+    {trackids::authors, "Get a random mix of words from a classic author's writings"},
+    {trackids::shred, "Shred all words into fragments"},
+};
+
+} // namespace
+
+template <class Widget> Widget* trackview::place(Widget* widget, int id, const QRect& geometry) {
+    widget->setObjectName(QString("control%1").arg(id));
+    widget->setProperty("controlId", id);
+    widget->setGeometry(geometry);
+    controls_[id] = widget;
+    return widget;
+}
+
+void trackview::placeButton(QWidget* parent, int id, const QString& caption,
+                            const QRect& geometry) {
+    auto* button = place(new ImageButton(caption, parent), id, geometry);
+    // A click keeps the keyboard focus where it was, so paste still knows whether the text
+    // area had it; and no button is the window's default for Enter.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
+}
+
+void trackview::buildControls() {
+    setFixedSize(WINDOW_SIZE);
+    textArea_ = place(new QtTextArea(this), trackids::textArea, QRect(8, 8, 584, 250));
+
+    const std::pair<int, const char*> tools[] = {
+        {trackids::font, "font"},       {trackids::open, "open"},
+        {trackids::undo, "undo"},       {trackids::cut, "cutbutton"},
+        {trackids::copy, "copybutton"}, {trackids::paste, "pastebutton"},
+        {trackids::fill, "fill"},       {trackids::authors, "authors"},
+    };
+    int x = 8;
+    for (const auto& [id, caption] : tools) {
+        placeButton(this, id, caption, QRect(x, 266, 68, 28));
+        x += 72;
+    }
+
+    auto* webGroup = group(this, "Web Page Fill", QRect(8, 302, 290, 52));
+    (new QLabel("http://", webGroup))->setGeometry(QRect(8, 20, 40, 24));
+    place(new QLineEdit(webGroup), trackids::webAddress, QRect(48, 20, 166, 24));
+    placeButton(webGroup, trackids::webGo, "webgo", QRect(220, 18, 62, 28));
+
+    auto* snipGroup = group(this, "Snip size (# words per cut)", QRect(8, 358, 290, 48));
+    for (int i = 0; i < 4; ++i) {
+        place(new QRadioButton(QString::number(i + 1), snipGroup), trackids::snipSizes[i],
+              QRect(12 + 60 * i, 20, 50, 22));
+    }
+
+    auto* shredder = group(this, "Word Shredder", QRect(306, 302, 286, 104));
+    placeButton(shredder, trackids::shred, "shred", QRect(8, 22, 62, 28));
+    auto* typeGroup = group(shredder, "Fragment Type", QRect(78, 16, 200, 40));
+    place(new QRadioButton("Prefix", typeGroup), trackids::prefix, QRect(8, 16, 80, 20));
+    place(new QRadioButton("Suffix", typeGroup), trackids::suffix, QRect(100, 16, 80, 20));
+    auto* sizeGroup = group(shredder, "Fragment Size (# letters)", QRect(78, 58, 200, 40));
+    for (int i = 0; i < 3; ++i) {
+        place(new QRadioButton(QString::number(i + 3), sizeGroup), trackids::fragmentSizes[i],
+              QRect(8 + 60 * i, 16, 50, 20));
+    }
+}
+
+void trackview::buildContextMenu() {
+    contextMenu_ = new QMenu("Edit", this);
+    const std::pair<const char*, int> items[] = {
+        {"Cut", trackids::contextCut},
+        {"Copy", trackids::contextCopy},
+        {"Paste", trackids::contextPaste},
+    };
+    for (const auto& [text, id] : items) {
+        QAction* action = contextMenu_->addAction(text);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id = id] { runCommand(id); });
+    }
+    textArea_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(textArea_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (textArea_->hasFocus()) {
+            contextMenu_->exec(textArea_->mapToGlobal(at));
+        }
+    });
+}
+
+void trackview::addTooltips() {
+    for (const Tooltip& tooltip : TOOLTIPS) {
+        control(tooltip.control)->setToolTip(tooltip.text);
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/shell_dialogs.h"
+
+#include <QFont>
+#include <QPrinter>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Answers every dialog in code and records what the program asked and showed.
+class FakeDialogs : public zv::ShellDialogs {
+public:
+    struct Message {
+        std::string text;
+        std::string caption;
+        bool operator==(const Message& other) const {
+            return text == other.text && caption == other.caption;
+        }
+    };
+
+    // Answers; the defaults cancel every dialog and have no printer.
+    QString openPath;
+    std::optional<zv::FileType> fileType;
+    QString savePath;
+    std::optional<QFont> font;
+    // Where the "default printer" writes its pages, as a PDF; empty for no printer.
+    QString printerOutput;
+
+    // Records.
+    std::vector<Message> messages;
+    std::vector<std::string> events; // "wait shown", "wait hidden", "message"
+    QString openFilter;
+    QString proposedName;
+    QString saveFilter;
+    std::optional<QFont> fontShown;
+    std::vector<QUrl> openedUrls;
+
+    void showMessage(const std::string& text, const std::string& caption) override {
+        messages.push_back({text, caption});
+        events.push_back("message");
+    }
+    void showWaitMessage() override { events.push_back("wait shown"); }
+    void hideWaitMessage() override { events.push_back("wait hidden"); }
+
+    QString openFileName(const QString& filter) override {
+        openFilter = filter;
+        return openPath;
+    }
+    QString saveFileName(const QString& proposed, const QString& filter) override {
+        proposedName = proposed;
+        saveFilter = filter;
+        return savePath;
+    }
+    std::optional<zv::FileType> chooseFileType() override { return fileType; }
+    std::optional<QFont> chooseFont(const QFont& initial) override {
+        fontShown = initial;
+        return font;
+    }
+    std::unique_ptr<QPrinter> defaultPrinter() override {
+        if (printerOutput.isEmpty())
+            return nullptr;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printerOutput);
+        return printer;
+    }
+    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+};
