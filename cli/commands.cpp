@@ -24,6 +24,11 @@ const std::vector<CommandSpec>& commandTable() {
         {"shred", "[--suffix] [--size 3|4|5]",
          "cut every word down to its first (or last) 3 to 5 characters",
          {{"suffix", false}, {"size", true}}, true, runShred},
+        {"mix", "[--sequential] [--filter-repeats] --track K=FILE[,fader=F][,snip=S][,glue] ...",
+         "mix tracks 1 to 4, each switched on with the text of FILE, fader F (0 to 200, default "
+         "100), snip size S (1 to 4, default 1) and glue; at random with the faders as odds, "
+         "or in turn with --sequential",
+         {{"sequential", false}, {"filter-repeats", false}, {"track", true}}, false, runMix},
     };
     return table;
 }

@@ -12,5 +12,6 @@ int runRtf2Text(CommandRun& run);
 int runShuffle(CommandRun& run);
 int runStats(CommandRun& run);
 int runShred(CommandRun& run);
+int runMix(CommandRun& run);
 
 } // namespace zv::cli

@@ -4,6 +4,7 @@
 # "expect:" block (or "status: N" for the exit status); blocks run to the next header line.
 # The last newline of a block is not part of it; where exact bytes matter (carriage returns,
 # a final line feed), a line "expect-hex: ..." gives the expected output in hexadecimal.
+# The shell reads the arguments, so a case names a file of files/ as $here/files/NAME.
 set -u
 cli=$1
 here=$(cd "$(dirname "$0")" && pwd)

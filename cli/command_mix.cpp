@@ -1,0 +1,101 @@
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/show_result.h"
+#include "engine/mix_command.h"
+#include "render/memory_text_area.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace zv::cli {
+
+namespace {
+
+// The mix asks nothing of the person at the screen.
+class SilentDialogs : public Dialogs {
+  public:
+    void showMessage(const std::string&, const std::string&) override {}
+    void showWaitMessage() override {}
+    void hideWaitMessage() override {}
+};
+
+std::string readTrackFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw UsageError("cannot read " + path + ": " + std::strerror(errno));
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+int wholeNumber(const std::string& text, const std::string& what, int low, int high) {
+    std::size_t end = 0;
+    int number = -1;
+    try {
+        number = std::stoi(text, &end);
+    } catch (const std::exception&) {
+        end = 0;
+    }
+    if (text.empty() || end != text.size() || number < low || number > high)
+        throw UsageError(what + " needs a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high));
+    return number;
+}
+
+// Takes the settings "fader=F", "snip=S" and "glue" off the end of "FILE[,setting]...", so a
+// file name may itself hold commas.
+void takeTrackSettings(std::string& file, TrackInput& track) {
+    for (std::size_t comma = file.rfind(','); comma != std::string::npos; comma = file.rfind(',')) {
+        const std::string setting = file.substr(comma + 1);
+        if (setting == "glue")
+            track.glue = true;
+        else if (setting.rfind("fader=", 0) == 0)
+            track.fader = wholeNumber(setting.substr(6), "fader", 0, 200);
+        else if (setting.rfind("snip=", 0) == 0)
+            track.snipSize = wholeNumber(setting.substr(5), "snip", 1, TRACK_COUNT);
+        else
+            return;
+        file.erase(comma);
+    }
+}
+
+// "--track K=FILE[,fader=F][,snip=S][,glue]" switches track K on with the text of FILE.
+void switchTrackOn(const std::string& option, TrackInputs& tracks) {
+    const std::size_t equals = option.find('=');
+    if (equals == std::string::npos)
+        throw UsageError("--track needs K=FILE");
+    const int k = wholeNumber(option.substr(0, equals), "--track K", 1, TRACK_COUNT);
+    TrackInput& track = tracks[k - 1];
+    if (track.trackOn)
+        throw UsageError("track " + std::to_string(k) + " is named twice");
+    std::string file = option.substr(equals + 1);
+    takeTrackSettings(file, track);
+    if (file.empty())
+        throw UsageError("--track " + std::to_string(k) + " needs a FILE");
+    track.trackOn = true;
+    track.readText = [text = readTrackFile(file)] { return text; };
+}
+
+} // namespace
+
+int runMix(CommandRun& run) {
+    MixSettings settings;
+    settings.sequential = run.has("sequential");
+    settings.filterRepeats = run.has("filter-repeats");
+    if (settings.sequential && settings.filterRepeats)
+        throw UsageError("--sequential and --filter-repeats exclude each other");
+    TrackInputs tracks;
+    for (const std::string& option : run.values("track"))
+        switchTrackOn(option, tracks);
+    MemoryTextArea mainArea;
+    SilentDialogs dialogs;
+    const std::optional<std::string> result =
+        runMixCommand(mainArea, dialogs, tracks, settings, run.generator);
+    if (result) // otherwise the empty main area stays as it was
+        showResult(run, *result);
+    return EXIT_OK;
+}
+
+} // namespace zv::cli

@@ -1,0 +1,85 @@
+#include "engine/mix_command.h"
+#include "engine/text_area_operations.h"
+#include "render/display_html.h"
+#include "render/memory_text_area.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+class CountingDialogs : public Dialogs {
+  public:
+    void showMessage(const std::string&, const std::string&) override { ++messages; }
+    void showWaitMessage() override {}
+    void hideWaitMessage() override { ++waitsHidden; }
+
+    int messages = 0;
+    int waitsHidden = 0;
+};
+
+TrackInput trackOf(std::string text, int fader = 100, int snipSize = 1, bool glue = false) {
+    TrackInput track;
+    track.trackOn = true;
+    track.fader = fader;
+    track.snipSize = snipSize;
+    track.glue = glue;
+    track.readText = [text] { return text; };
+    return track;
+}
+
+class MixCommandTest : public ::testing::Test {
+  protected:
+    MixCommandTest() {
+        displayHtml(mainArea, "the old text");
+        oldRtf = mainArea.rtf();
+    }
+
+    std::optional<std::string> mix(const TrackInputs& tracks, MixSettings settings = {}) {
+        return runMixCommand(mainArea, dialogs, tracks, settings, generator);
+    }
+
+    MemoryTextArea mainArea;
+    CountingDialogs dialogs;
+    RandomGenerator generator;
+    std::string oldRtf;
+};
+
+TEST_F(MixCommandTest, ShowsTheMixWithSpacesCollapsedAndUndoBringsTheOldTextBack) {
+    const TrackInputs tracks = {trackOf("a b c"), trackOf("x  y", 100, 2)};
+    EXPECT_EQ(mix(tracks, {false, true}), "a x b y ");
+    EXPECT_EQ(plainTextOf(mainArea), "a x b y ");
+    EXPECT_EQ(dialogs.waitsHidden, 1);
+    EXPECT_EQ(dialogs.messages, 0); // no minimum-text check
+    restoreUndo(mainArea);
+    EXPECT_EQ(mainArea.rtf(), oldRtf);
+}
+
+TEST_F(MixCommandTest, ReadsOnlySwitchedOnTracks) {
+    TrackInputs tracks = {trackOf("one")};
+    tracks[2].readText = []() -> std::string {
+        ADD_FAILURE() << "a switched-off track was read";
+        return {};
+    };
+    EXPECT_EQ(mix(tracks), "one ");
+}
+
+TEST_F(MixCommandTest, EveryTrackOffEmptiesTheArea) {
+    EXPECT_EQ(mix(TrackInputs{}), "");
+    EXPECT_EQ(plainTextOf(mainArea), "");
+    restoreUndo(mainArea);
+    EXPECT_EQ(mainArea.rtf(), oldRtf);
+}
+
+TEST_F(MixCommandTest, EveryFaderAtZeroLeavesTheAreaAndItsUndoCopyAlone) {
+    mainArea.undoCopy() = "earlier";
+    EXPECT_EQ(mix({trackOf("a b", 0), trackOf("c", 0)}), std::nullopt);
+    EXPECT_EQ(mainArea.rtf(), oldRtf);
+    EXPECT_EQ(mainArea.undoCopy(), "earlier");
+    EXPECT_EQ(dialogs.waitsHidden, 1);
+    // The sequential mix ignores the faders.
+    EXPECT_EQ(mix({trackOf("a b", 0), trackOf("c", 0)}, {false, true}), "a c b c ");
+}
+
+} // namespace
+} // namespace zv
