@@ -1,9 +1,11 @@
+#include "app/zivureduv_app.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QLabel placeholder("Zivureduv");
-    placeholder.show();
+    zv::Czivureduv4App zivureduv;
+    if (!zivureduv.initInstance())
+        return 1;
     return application.exec();
 }

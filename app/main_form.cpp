@@ -1,0 +1,138 @@
+#include "app/main_form.h"
+
+#include "app/control_ids.h"
+#include "app/fader.h"
+#include "db/home_folder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace zv {
+namespace {
+
+// The buttons whose commands take long enough to show the wait message while they run.
+constexpr int LONG_COMMANDS[] = {ids::mix, ids::shuffle, ids::lyric, ids::morph, ids::replacer};
+
+void fill(QComboBox* box, const QStringList& entries, int selected) {
+    box->clear();
+    box->addItems(entries);
+    box->setCurrentIndex(selected);
+}
+
+} // namespace
+
+Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs,
+                                 QWidget* parent)
+    : QWidget(parent), generator_(generator), dialogs_(dialogs) {
+    buildControls();
+    buildContextMenu();
+    buildCommandTable();
+    for (const auto& [id, widget] : controls_)
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this, [this, id = id] { runCommand(id); });
+    for (int id : LONG_COMMANDS) {
+        auto* button = control<QAbstractButton>(id);
+        connect(button, &QAbstractButton::pressed, this, [this] { dialogs_.showWaitMessage(); });
+        // A press that ends away from the button runs no command, so nothing else would take
+        // the message away; after a command this finds it already gone.
+        connect(button, &QAbstractButton::released, this,
+                [this] { QTimer::singleShot(0, this, [this] { dialogs_.hideWaitMessage(); }); });
+    }
+    textArea_->setContextMenuPolicy(Qt::PreventContextMenu);
+    textArea_->viewport()->installEventFilter(this);
+    // The form's own undo copy is the only undo; the editor keeps no history of its own.
+    textArea_->setUndoRedoEnabled(false);
+}
+
+Czivureduv4View::~Czivureduv4View() = default;
+
+QWidget* Czivureduv4View::control(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void Czivureduv4View::initialUpdate() {
+    generator_.seedFromClock();
+
+    homeFolder_ = QString::fromStdString(zv::homeFolder());
+    textArea_->document()->setDocumentMargin(10);
+    applyFontDefaults();
+
+    const QStringList beats = {"5", "6", "7", "8", "9", "10"};
+    fill(control<QComboBox>(ids::beatsLine1), beats, 2);
+    fill(control<QComboBox>(ids::beatsLine2), beats, 2);
+    fill(control<QComboBox>(ids::shuffleMode), {"Words", "Sentences", "INSIDE Sentences"}, 0);
+    fill(control<QComboBox>(ids::poemKind), {"Regular", "Zadazovaz", "Nonsense", "Haiku"}, 0);
+
+    QTextOption option = textArea_->document()->defaultTextOption();
+    QList<QTextOption::Tab> tabs;
+    for (int twips : {400, 2500, 3000, 4000})
+        tabs.append(QTextOption::Tab(twips * textArea_->logicalDpiX() / 1440.0,
+                                     QTextOption::LeftTab));
+    option.setTabs(tabs);
+    textArea_->document()->setDefaultTextOption(option);
+
+    for (int id : ids::faders) {
+        control<Fader>(id)->setRange(0, 200);
+        control<Fader>(id)->setValue(100);
+    }
+    trackOn_.fill(false);
+    for (int id : ids::trackOffs)
+        control<QAbstractButton>(id)->setChecked(false);
+
+    for (int id : {ids::snipSizes[0], ids::rhymePairs, ids::statsReport})
+        control<QRadioButton>(id)->setChecked(true);
+    window()->setWindowTitle("Zivureduv  Version 5.4");
+    addTooltips();
+}
+
+void Czivureduv4View::bind(std::initializer_list<int> ids, std::function<void()> command) {
+    for (int id : ids)
+        commands_[id] = command;
+}
+
+void Czivureduv4View::buildCommandTable() {
+    bind({ids::shuffle}, [this] { shuffleCommand(); });
+    bind({ids::mix}, [this] { mixCommand(); });
+    bind({ids::stats}, [this] { statsCommand(); });
+    for (int track = 0; track < 4; ++track) {
+        bind({ids::showTracks[track]}, [this, track] { showTrack(track); });
+        bind({ids::trackOffs[track]}, [this, track] { switchTrackOff(track); });
+    }
+    bind({ids::sequentialMix}, [this] { uncheck(ids::filterRepeats); });
+    bind({ids::filterRepeats}, [this] { uncheck(ids::sequentialMix); });
+    bind({ids::undo, ids::editUndo}, [this] { undoCommand(); });
+    bind({ids::font}, [this] { fontCommand(); });
+    bind({ids::print}, [this] { printCommand(); });
+    bind({ids::open, ids::fileOpen}, [this] { openCommand(); });
+    bind({ids::save, ids::fileSave}, [this] { saveCommand(); });
+    bind({ids::cut, ids::editCut, ids::contextCut}, [this] { cutCommand(); });
+    bind({ids::copy, ids::editCopy, ids::contextCopy}, [this] { copyCommand(); });
+    bind({ids::paste, ids::editPaste, ids::contextPaste}, [this] { pasteCommand(); });
+    bind({ids::fileNew}, [this] { newCommand(); });
+    bind({ids::userGuide}, [this] { openUserGuide(); });
+    bind({ids::webSite}, [this] { openWebSite(); });
+}
+
+void Czivureduv4View::runCommand(int id) {
+    const auto found = commands_.find(id);
+    if (found != commands_.end())
+        found->second();
+}
+
+bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && textArea_->hasFocus()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            contextMenu_->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zv

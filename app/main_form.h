@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/form_widgets.h"
+#include "app/shell_dialogs.h"
+#include "engine/random_generator.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+
+class QMenu;
+
+namespace zv {
+
+class Fader;
+
+// The main form: the text area, the tools grouped around it and the command table that maps
+// every control, menu and key id to its command.
+class Czivureduv4View : public QWidget {
+    Q_OBJECT
+public:
+    Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent = nullptr);
+    ~Czivureduv4View() override;
+
+    // Resets every control to its start value; run once after the form is placed in its window.
+    void initialUpdate();
+
+    // Runs the command bound to the id; an id without a command does nothing.
+    void runCommand(int id);
+    bool hasCommand(int id) const { return commands_.count(id) != 0; }
+
+    // The control with the numeric id, or nullptr.
+    QWidget* control(int id) const;
+    template <class Widget> Widget* control(int id) const {
+        return qobject_cast<Widget*>(control(id));
+    }
+
+    QtTextArea& textArea() { return *textArea_; }
+    const QString& homeFolder() const { return homeFolder_; }
+    // Tracks count from 0.
+    bool trackOn(int track) const { return trackOn_[track]; }
+    QMenu& contextMenu() { return *contextMenu_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // main_form_controls.cpp
+    void buildControls();
+    template <class Widget> Widget* place(Widget* widget, int id, const QRect& geometry);
+    QAbstractButton* placeButton(QWidget* group, int id, const QString& caption,
+                                 const QRect& geometry);
+    void buildContextMenu();
+    void addTooltips();
+
+    void buildCommandTable();
+    void bind(std::initializer_list<int> ids, std::function<void()> command);
+
+    // main_form_text_commands.cpp: the engine's commands on the main text area.
+    void shuffleCommand();
+    void mixCommand();
+    void statsCommand();
+
+    // main_form_commands.cpp: the shell's own commands.
+    void applyFontDefaults();
+    void fontCommand();
+    void printCommand();
+    void openCommand();
+    void saveCommand();
+    void cutCommand();
+    void copyCommand();
+    void pasteCommand();
+    void newCommand();
+    void undoCommand();
+    void openUserGuide();
+    void openWebSite();
+    void showTrack(int track);
+    void switchTrackOff(int track);
+    // "Sequential Mix" and "Filter repeats" exclude each other: clicking one clears the other.
+    void uncheck(int id);
+
+    RandomGenerator& generator_;
+    ShellDialogs& dialogs_;
+    std::map<int, QWidget*> controls_;
+    std::map<int, std::function<void()>> commands_;
+    QtTextArea* textArea_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
+    std::array<bool, 4> trackOn_{};
+    QString homeFolder_;
+};
+
+} // namespace zv

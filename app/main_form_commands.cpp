@@ -1,0 +1,170 @@
+// The commands that belong to the shell itself: font, print, files, clipboard, undo, help and
+// the track switches.
+#include "app/control_ids.h"
+#include "app/font_defaults.h"
+#include "app/main_form.h"
+#include "app/print_text.h"
+#include "engine/text_area_operations.h"
+#include "engine/text_file.h"
+#include "engine/text_model.h"
+#include "engine/utf8.h"
+#include "render/display_html.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+
+namespace zv {
+namespace {
+
+constexpr const char* PRINT_ERROR_CAPTION = "Zivureduv print error";
+constexpr const char* FILE_ERROR_CAPTION = "Zivureduv";
+constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
+constexpr int OPENED_LINES = 75;
+
+// Point sizes come from twips; the dialog hands back tenths of points, kept as twips.
+int twipsOf(const QFont& font) { return qRound(font.pointSizeF() * 10) * 2; }
+
+QTextCharFormat firstCharacterFormat(const QTextDocument& document) {
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.movePosition(QTextCursor::NextCharacter);
+    return cursor.charFormat();
+}
+
+} // namespace
+
+void Czivureduv4View::applyFontDefaults() {
+    QTextCharFormat format;
+    format.setFontFamilies({"Courier"});
+    format.setFontPointSize(12);
+    const auto defaults = readFontDefaults((homeFolder_ + "/" + FONT_DEFAULTS_FILE).toStdString());
+    // An empty face or a height that is no size leaves that part at its start-up value.
+    if (defaults && !defaults->face.empty())
+        format.setFontFamilies({QString::fromStdString(defaults->face)});
+    if (defaults && defaults->twips > 0 && defaults->twips <= 32767)
+        format.setFontPointSize(defaults->twips / 20.0);
+    textArea_->document()->setDefaultFont(format.font());
+    textArea_->mergeCurrentCharFormat(format);
+}
+
+void Czivureduv4View::fontCommand() {
+    saveUndo(*textArea_);
+    textArea_->selectAll();
+    const QTextCharFormat current = firstCharacterFormat(*textArea_->document());
+    QFont shown = current.font();
+    if (shown.pointSizeF() <= 0)
+        shown.setPointSizeF(textArea_->document()->defaultFont().pointSizeF());
+    const std::optional<QFont> chosen = dialogs_.chooseFont(shown);
+    if (chosen) {
+        const int twips = twipsOf(*chosen);
+        const QString path = homeFolder_ + "/" + FONT_DEFAULTS_FILE;
+        if (const auto error = writeFontDefaults(path.toStdString(),
+                                                 {chosen->family().toStdString(), twips})) {
+            dialogs_.showMessage(fileErrorMessage(*error, path.toStdString()), FILE_ERROR_CAPTION);
+            return;
+        }
+        QTextCharFormat format;
+        format.setFontFamilies({chosen->family()});
+        format.setFontPointSize(twips / 20.0);
+        if (chosen->bold() != (current.fontWeight() >= QFont::Bold))
+            format.setFontWeight(chosen->bold() ? QFont::Bold : QFont::Normal);
+        if (chosen->italic() != current.fontItalic())
+            format.setFontItalic(chosen->italic());
+        if (chosen->underline() != current.fontUnderline())
+            format.setFontUnderline(chosen->underline());
+        textArea_->mergeCurrentCharFormat(format);
+    }
+    textArea_->setFocus();
+}
+
+void Czivureduv4View::printCommand() {
+    const std::unique_ptr<QPrinter> printer = dialogs_.defaultPrinter();
+    if (!printer) {
+        dialogs_.showMessage("No default printer is installed.", PRINT_ERROR_CAPTION);
+        return;
+    }
+    if (!printText(*textArea_->document(), *printer))
+        dialogs_.showMessage("Nothing was printed. Is your printer on?", PRINT_ERROR_CAPTION);
+}
+
+void Czivureduv4View::openCommand() {
+    saveUndo(*textArea_);
+    const QString path = dialogs_.openFileName("Text file (*.txt)");
+    const std::optional<std::string> file =
+        path.size() > 1 ? readTextFile(path.toStdString()) : std::nullopt;
+    if (file) {
+        std::string collected;
+        std::string_view rest = *file;
+        for (int line = 0; line < OPENED_LINES && !rest.empty(); ++line) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            const std::string_view text = rest.substr(0, end);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            if (countCharacters(text) > 1)
+                collected.append(text).append(" ");
+        }
+        displayHtml(*textArea_, collapseSpaces(collected));
+    }
+    textArea_->scrollToTop();
+}
+
+void Czivureduv4View::saveCommand() {
+    const std::optional<FileType> type = dialogs_.chooseFileType();
+    if (!type)
+        return;
+    const bool plain = *type == FileType::PlainText;
+    const QString path = plain ? dialogs_.saveFileName("cutoutput.txt", "plain text (*.txt)")
+                               : dialogs_.saveFileName("cutoutput.rtf", "rich text (*.rtf)");
+    if (path.isEmpty())
+        return;
+    const std::string content = plain ? plainTextOf(*textArea_) : textArea_->rtf();
+    if (const auto error = writeTextFile(path.toStdString(), content))
+        dialogs_.showMessage(fileErrorMessage(*error, path.toStdString()), FILE_ERROR_CAPTION);
+}
+
+void Czivureduv4View::cutCommand() {
+    saveUndo(*textArea_);
+    textArea_->cut();
+}
+
+void Czivureduv4View::copyCommand() { textArea_->copy(); }
+
+void Czivureduv4View::pasteCommand() {
+    if (textArea_->hasFocus()) {
+        saveUndo(*textArea_);
+        textArea_->paste();
+        return;
+    }
+    control<QLineEdit>(ids::webAddress)->setText(QApplication::clipboard()->text());
+}
+
+void Czivureduv4View::newCommand() {
+    saveUndo(*textArea_);
+    textArea_->selectAll();
+    textArea_->cut();
+    textArea_->setFocus();
+}
+
+void Czivureduv4View::undoCommand() { restoreUndo(*textArea_); }
+
+void Czivureduv4View::openUserGuide() {
+    dialogs_.openUrl(QUrl::fromLocalFile(homeFolder_ + "/userguide/userguide.html"));
+}
+
+void Czivureduv4View::openWebSite() { dialogs_.openUrl(QUrl(PRODUCT_WEB_ADDRESS)); }
+
+void Czivureduv4View::showTrack(int track) {
+    control<QAbstractButton>(ids::trackOffs[track])->setChecked(true);
+    trackOn_[track] = true;
+}
+
+void Czivureduv4View::switchTrackOff(int track) {
+    control<QAbstractButton>(ids::trackOffs[track])->setChecked(false);
+    trackOn_[track] = false;
+}
+
+void Czivureduv4View::uncheck(int id) {
+    control<QAbstractButton>(id)->setChecked(false);
+}
+
+} // namespace zv

@@ -1,0 +1,178 @@
+// The main form's controls at their fixed places: the text area large on the left with the
+// file and edit tools above it, the text commands in a column to its right, the web page fill
+// below it and the four tracks with the mixer along the bottom.
+#include "app/control_ids.h"
+#include "app/fader.h"
+#include "app/main_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+
+#include <vector>
+
+namespace zv {
+namespace {
+
+QGroupBox* group(QWidget* parent, const QString& caption, const QRect& geometry) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setGeometry(geometry);
+    return box;
+}
+
+void label(QWidget* parent, const QString& text, const QRect& geometry) {
+    (new QLabel(text, parent))->setGeometry(geometry);
+}
+
+struct Tooltip {
+    std::vector<int> controls;
+    const char* text;
+};
+
+const std::vector<Tooltip>& tooltips() {
+    static const std::vector<Tooltip> table = {
+        {{ids::font}, "Change Font Size or Style"},
+        {{ids::open}, "Open a text file to fill track with"},
+        {{ids::cut}, "Cut selected range of text"},
+        {{ids::copy}, "Copy selected range of text"},
+        {{ids::paste}, "Paste text from Windows clipboard"},
+        {{ids::fill}, "Pour a random sample of words into the track"},
+        {{ids::authors}, "Get a random mix of words from a classic author's writings"},
+        {{ids::undo}, "Undo last process or edit"},
+        {{ids::showTracks.begin(), ids::showTracks.end()},
+         "Open track window to view / edit track text"},
+        {{ids::trackOffs.begin(), ids::trackOffs.end()},
+         "Green indicates ON. Click to stop mixing from this track."},
+        {{ids::print}, "Print text contents to default printer"},
+        {{ids::mix}, "Create a new output mix from input tracks"},
+        {{ids::shuffle}, "Shuffle (randomly rearrange) words OR sentences"},
+        {{ids::morph}, "Morpher: tweak the meanings of words by replacing with syonyms"},
+        {{ids::replacer}, "Swapper: swap words with random selections from same category"},
+        {{ids::lyric}, "Zodavedez: Build selected zodavedez"},
+        {{ids::filterRepeats}, "Exclude words that have already been picked from track"},
+        {{ids::sequentialMix}, "Pick from tracks 1,2,3,4 in sequence (ignore faders)"},
+        {{ids::faders.begin(), ids::faders.end()},
+         "Increase or decrease the probability that a word will be picked from track"},
+        {{ids::save}, "Save output view text to a file"},
+        {{ids::glues.begin(), ids::glues.end()},
+         "Applies glue to end of each word: next word pick will stick to it"},
+        {{ids::jumble}, "Open the cut-up board view"},
+        {{ids::ransomNote}, "Display output in ransom note format"},
+        {{ids::stats}, "Do word statistics report"},
+    };
+    return table;
+}
+
+} // namespace
+
+template <class Widget>
+Widget* Czivureduv4View::place(Widget* widget, int id, const QRect& geometry) {
+    widget->setObjectName(QString("control%1").arg(id));
+    widget->setProperty("controlId", id);
+    widget->setGeometry(geometry);
+    controls_[id] = widget;
+    return widget;
+}
+
+QAbstractButton* Czivureduv4View::placeButton(QWidget* group, int id, const QString& caption,
+                                              const QRect& geometry) {
+    auto* button = place(new ImageButton(caption, group), id, geometry);
+    // Clicking a tool keeps the keyboard focus where it was, so paste still knows whether the
+    // text area had it.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+void Czivureduv4View::buildControls() {
+    const int toolWidth = 66;
+    const std::pair<int, const char*> tools[] = {
+        {ids::font, "font"},       {ids::print, "print"},          {ids::open, "open"},
+        {ids::save, "file"},       {ids::undo, "undo"},            {ids::cut, "cutbutton"},
+        {ids::copy, "copybutton"}, {ids::paste, "pastebutton"},    {ids::fill, "fill"},
+        {ids::authors, "authors"},
+    };
+    int x = 8;
+    for (const auto& [id, caption] : tools) {
+        placeButton(this, id, caption, QRect(x, 6, toolWidth, 28));
+        x += toolWidth + 4 + (id == ids::paste ? 16 : 0);
+    }
+
+    textArea_ = place(new QtTextArea(this), ids::textArea, QRect(8, 40, 600, 432));
+
+    auto* shuffleGroup = group(this, "Main Shuffle", QRect(616, 36, 168, 118));
+    placeButton(shuffleGroup, ids::shuffle, "shuffle", QRect(8, 20, 76, 28));
+    place(new QComboBox(shuffleGroup), ids::shuffleMode, QRect(8, 54, 150, 24));
+    label(shuffleGroup, "Snip size:", QRect(8, 86, 58, 22));
+    for (int i = 0; i < 4; ++i)
+        place(new QRadioButton(QString::number(i + 1), shuffleGroup), ids::snipSizes[i],
+              QRect(64 + 25 * i, 86, 25, 22));
+
+    auto* statsGroup = group(this, "Word Statistics", QRect(616, 158, 168, 86));
+    placeButton(statsGroup, ids::stats, "stats", QRect(8, 20, 76, 28));
+    place(new QCheckBox("Filter", statsGroup), ids::statsFilter, QRect(94, 24, 66, 22));
+    place(new QRadioButton("Report", statsGroup), ids::statsReport, QRect(8, 56, 70, 22));
+    place(new QRadioButton("Words Only", statsGroup), ids::statsWordsOnly, QRect(78, 56, 86, 22));
+
+    auto* effectsGroup = group(this, "Text Tools , Effects", QRect(616, 248, 168, 88));
+    placeButton(effectsGroup, ids::morph, "morph", QRect(8, 20, 74, 28));
+    placeButton(effectsGroup, ids::replacer, "replacer", QRect(86, 20, 74, 28));
+    placeButton(effectsGroup, ids::jumble, "jumble", QRect(8, 52, 74, 28));
+    placeButton(effectsGroup, ids::ransomNote, "ransomnote", QRect(86, 52, 74, 28));
+
+    auto* poemGroup = group(this, "ZODAVEDEZ", QRect(616, 340, 168, 132));
+    place(new QComboBox(poemGroup), ids::poemKind, QRect(8, 22, 84, 24));
+    placeButton(poemGroup, ids::lyric, "lyric", QRect(98, 20, 62, 28));
+    label(poemGroup, "Beats Line 1", QRect(8, 54, 80, 22));
+    place(new QComboBox(poemGroup), ids::beatsLine1, QRect(98, 54, 62, 22));
+    label(poemGroup, "Beats Line 2", QRect(8, 80, 80, 22));
+    place(new QComboBox(poemGroup), ids::beatsLine2, QRect(98, 80, 62, 22));
+    label(poemGroup, "Rhyme:", QRect(8, 104, 42, 22));
+    place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(50, 104, 52, 22));
+    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate,
+          QRect(100, 104, 66, 22));
+
+    auto* webGroup = group(this, "Web Page Fill", QRect(8, 476, 600, 52));
+    label(webGroup, "http://", QRect(8, 22, 40, 22));
+    place(new QLineEdit(webGroup), ids::webAddress, QRect(48, 20, 462, 24));
+    placeButton(webGroup, ids::webGo, "webgo", QRect(516, 18, 76, 28));
+
+    for (int track = 0; track < 4; ++track) {
+        auto* trackGroup = group(this, QString("Track %1").arg(track + 1),
+                                 QRect(8 + 150 * track, 532, 146, 108));
+        label(trackGroup, "Min", QRect(6, 20, 24, 22));
+        place(new Fader(trackGroup), ids::faders[track], QRect(30, 20, 86, 22));
+        label(trackGroup, "Max", QRect(116, 20, 26, 22));
+        placeButton(trackGroup, ids::showTracks[track], "showtrack", QRect(6, 46, 68, 28));
+        placeButton(trackGroup, ids::trackOffs[track], "onoffb", QRect(78, 46, 62, 28))
+            ->setCheckable(true);
+        place(new QCheckBox("Glue", trackGroup), ids::glues[track], QRect(6, 80, 60, 22));
+    }
+
+    auto* mixGroup = group(this, "Mix Tracks 1-4", QRect(616, 476, 168, 164));
+    placeButton(mixGroup, ids::mix, "mix", QRect(8, 22, 100, 36));
+    place(new QCheckBox("Filter repeats", mixGroup), ids::filterRepeats, QRect(8, 70, 150, 22));
+    place(new QCheckBox("Sequential Mix", mixGroup), ids::sequentialMix, QRect(8, 98, 150, 22));
+}
+
+void Czivureduv4View::buildContextMenu() {
+    contextMenu_ = new QMenu("Edit", this);
+    const std::pair<int, const char*> items[] = {
+        {ids::contextCut, "Cut"}, {ids::contextCopy, "Copy"}, {ids::contextPaste, "Paste"}};
+    for (const auto& [id, text] : items) {
+        QAction* action = contextMenu_->addAction(text);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id = id] { runCommand(id); });
+    }
+}
+
+void Czivureduv4View::addTooltips() {
+    for (const Tooltip& tooltip : tooltips())
+        for (int id : tooltip.controls)
+            control(id)->setToolTip(tooltip.text);
+}
+
+} // namespace zv

@@ -1,0 +1,75 @@
+#include "app/qt_dialogs.h"
+
+#include "app/filetype_dialog.h"
+#include "app/wait_message.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPrinterInfo>
+
+namespace zv {
+
+QtDialogs::QtDialogs(QWidget* owner) : owner_(owner) {}
+
+QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::showMessage(const std::string& text, const std::string& caption) {
+    QMessageBox::information(owner_, QString::fromStdString(caption),
+                             QString::fromStdString(text), QMessageBox::Ok);
+}
+
+QWidget* QtDialogs::waitHost() const {
+    if (auto* window = qobject_cast<QMainWindow*>(owner_); window && window->centralWidget())
+        return window->centralWidget();
+    return owner_;
+}
+
+void QtDialogs::showWaitMessage() {
+    if (!waitMessage_)
+        waitMessage_ = new waitmessage(waitHost());
+    waitMessage_->showCentred();
+}
+
+void QtDialogs::hideWaitMessage() {
+    if (!waitMessage_)
+        return;
+    waitMessage_->hide();
+    waitHost()->update();
+}
+
+QString QtDialogs::openFileName(const QString& filter) {
+    return QFileDialog::getOpenFileName(owner_, QString(), QString(), filter);
+}
+
+QString QtDialogs::saveFileName(const QString& proposedName, const QString& filter) {
+    return QFileDialog::getSaveFileName(owner_, QString(), proposedName, filter);
+}
+
+std::optional<FileType> QtDialogs::chooseFileType() {
+    filetype dialog(owner_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, initial, owner_);
+    if (!chosen)
+        return std::nullopt;
+    return font;
+}
+
+std::unique_ptr<QPrinter> QtDialogs::defaultPrinter() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+}
+
+void QtDialogs::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+} // namespace zv

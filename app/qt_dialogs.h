@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/shell_dialogs.h"
+#include "app/wait_message.h"
+
+#include <QPointer>
+
+namespace zv {
+
+// The real dialogs, message boxes and wait message of one window (the main window or a track
+// window), owned by that window.
+class QtDialogs : public ShellDialogs {
+public:
+    explicit QtDialogs(QWidget* owner);
+    ~QtDialogs() override;
+
+    void showMessage(const std::string& text, const std::string& caption) override;
+    void showWaitMessage() override;
+    void hideWaitMessage() override;
+
+    QString openFileName(const QString& filter) override;
+    QString saveFileName(const QString& proposedName, const QString& filter) override;
+    std::optional<FileType> chooseFileType() override;
+    std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::unique_ptr<QPrinter> defaultPrinter() override;
+    void openUrl(const QUrl& url) override;
+
+    // The wait message once it has been shown, else nothing.
+    const waitmessage* waitMessage() const { return waitMessage_; }
+
+private:
+    // The widget the wait message is centred in: a main window's form, else the window itself.
+    QWidget* waitHost() const;
+
+    QWidget* owner_;
+    QPointer<waitmessage> waitMessage_;
+};
+
+} // namespace zv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "fake_dialogs.h"
+#include "scoped_home.h"
+
+#include "app/main_form.h"
+#include "app/main_frame.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The main window on a fresh home folder, its dialogs answered by a FakeDialogs.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        auto dialogs = std::make_unique<FakeDialogs>();
+        dialogs_ = dialogs.get();
+        frame_ = std::make_unique<zv::CMainFrame>(generator_, std::move(dialogs));
+        frame_->show();
+        QApplication::setActiveWindow(frame_.get());
+    }
+
+    zv::Czivureduv4View& view() { return frame_->view(); }
+    zv::QtTextArea& area() { return view().textArea(); }
+    FakeDialogs& dialogs() { return *dialogs_; }
+    template <class Widget> Widget* control(int id) { return view().control<Widget>(id); }
+
+    void setText(const QString& text) { area().setPlainText(text); }
+    QString text() { return area().toPlainText(); }
+    // Puts the keyboard focus in the text area, as a click into it does.
+    void focusTextArea() {
+        area().setFocus();
+        QApplication::processEvents();
+    }
+
+    ScopedHome home_;
+    zv::RandomGenerator generator_;
+    FakeDialogs* dialogs_ = nullptr;
+    std::unique_ptr<zv::CMainFrame> frame_;
+};
