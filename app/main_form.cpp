@@ -37,10 +37,7 @@ Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialo
     for (int id : LONG_COMMANDS) {
         auto* button = control<QAbstractButton>(id);
         connect(button, &QAbstractButton::pressed, this, [this] { dialogs_.showWaitMessage(); });
-        // A press that ends away from the button runs no command, so nothing else would take
-        // the message away; after a command this finds it already gone.
-        connect(button, &QAbstractButton::released, this,
-                [this] { QTimer::singleShot(0, this, [this] { dialogs_.hideWaitMessage(); }); });
+        button->installEventFilter(this);
     }
     textArea_->setContextMenuPolicy(Qt::PreventContextMenu);
     textArea_->viewport()->installEventFilter(this);
@@ -125,6 +122,12 @@ void Czivureduv4View::runCommand(int id) {
 }
 
 bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && watched != textArea_->viewport()) {
+        // A press that ends away from its button runs no command, so nothing else would take
+        // the wait message away; after a command this finds it already gone.
+        QTimer::singleShot(0, this, [this] { dialogs_.hideWaitMessage(); });
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease && textArea_->hasFocus()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {

@@ -1,0 +1,127 @@
+// The main window: start-up to a shown window, and each of its commands on a 10,000-word text,
+// the rich-text round trip through the Qt text area included. Runs on the off-screen platform.
+#include "app/control_ids.h"
+#include "app/main_form.h"
+#include "app/main_frame.h"
+#include "../tests/app/fake_dialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+namespace zv {
+namespace {
+
+QString tenThousandWords() {
+    static const char* const words[] = {"the", "cut-up", "writer", "shuffles", "words,", "and",
+                                        "sentences.", "Why", "not?", "A", "snip", "here!"};
+    QString text;
+    for (int i = 0; i < 10000; ++i) {
+        text += words[(i * 7) % 12];
+        text += i % 97 == 96 ? "\n" : " ";
+    }
+    return text;
+}
+
+struct Window {
+    Window() {
+        qputenv("ZIVUREDUV_HOME", home.path().toUtf8());
+        auto fake = std::make_unique<FakeDialogs>();
+        dialogs = fake.get();
+        frame = std::make_unique<CMainFrame>(generator, std::move(fake));
+        frame->show();
+        QApplication::processEvents();
+    }
+    QtTextArea& area() { return frame->view().textArea(); }
+
+    QTemporaryDir home;
+    RandomGenerator generator;
+    FakeDialogs* dialogs;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+void BM_StartUpToShownWindow(benchmark::State& state) {
+    QTemporaryDir home;
+    qputenv("ZIVUREDUV_HOME", home.path().toUtf8());
+    for (auto _ : state) {
+        RandomGenerator generator;
+        CMainFrame frame(generator, std::make_unique<FakeDialogs>());
+        frame.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(frame.isVisible());
+    }
+}
+BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RichTextRoundTrip(benchmark::State& state) {
+    Window window;
+    window.area().setPlainText(tenThousandWords());
+    for (auto _ : state)
+        window.area().setRtf(window.area().rtf());
+}
+BENCHMARK(BM_RichTextRoundTrip)->Unit(benchmark::kMillisecond);
+
+// One command on a fresh 10,000-word text each time; preparing the text is not timed.
+void runCommandOnTenThousandWords(benchmark::State& state, int id,
+                                  const std::function<void(Window&)>& prepare) {
+    Window window;
+    const QString text = tenThousandWords();
+    prepare(window);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.area().setPlainText(text);
+        window.area().undoCopy() = window.area().rtf();
+        window.area().setFocus();
+        state.ResumeTiming();
+        window.frame->view().runCommand(id);
+    }
+}
+
+// Arguments: the command id, and for the save command whether it writes rich text.
+void BM_Command(benchmark::State& state) {
+    const int id = int(state.range(0));
+    const bool richText = state.range(1) != 0;
+    runCommandOnTenThousandWords(state, id, [&](Window& window) {
+        const QString folder = window.home.path();
+        std::ofstream(folder.toStdString() + "/open.txt") << tenThousandWords().toStdString();
+        window.dialogs->openPath = folder + "/open.txt";
+        window.dialogs->fileType = richText ? FileType::RichText : FileType::PlainText;
+        window.dialogs->savePath = folder + "/saved";
+        window.dialogs->font = QFont("Times New Roman", 14);
+        window.dialogs->printerOutput = folder + "/printed.pdf";
+        QApplication::clipboard()->setText(tenThousandWords());
+    });
+}
+BENCHMARK(BM_Command)
+    ->ArgNames({"id", "rich"})
+    ->Args({ids::shuffle, 0})
+    ->Args({ids::stats, 0})
+    ->Args({ids::mix, 0})
+    ->Args({ids::font, 0})
+    ->Args({ids::print, 0})
+    ->Args({ids::open, 0})
+    ->Args({ids::save, 0})
+    ->Args({ids::save, 1})
+    ->Args({ids::cut, 0})
+    ->Args({ids::copy, 0})
+    ->Args({ids::paste, 0})
+    ->Args({ids::fileNew, 0})
+    ->Args({ids::undo, 0})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zv
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
