@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form_widgets.h"
+#include "app/qt_text_area.h"
 #include "app/shell_dialogs.h"
 #include "engine/random_generator.h"
 
@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+class QAbstractButton;
 class QMenu;
 
 namespace zv {

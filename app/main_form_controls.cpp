@@ -3,6 +3,7 @@
 // below it and the four tracks with the mixer along the bottom.
 #include "app/control_ids.h"
 #include "app/fader.h"
+#include "app/image_button.h"
 #include "app/main_form.h"
 
 #include <QCheckBox>

@@ -1,6 +1,8 @@
 #include "app/zivureduv_app.h"
 
+#include "app/home_folder_setup.h"
 #include "app/main_frame.h"
+#include "db/home_folder.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +15,9 @@ Czivureduv4App::~Czivureduv4App() = default;
 bool Czivureduv4App::initInstance() {
     QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
     QCoreApplication::setApplicationName("zivureduv4");
+    // A home folder that cannot be made leaves the commands that need its files to report
+    // them missing; the window itself still works.
+    setUpHomeFolder(homeFolder(), ZV_DATA_DIR);
     frame_ = std::make_unique<CMainFrame>(generator_);
     frame_->move(50, 50);
     frame_->show();
