@@ -9,8 +9,12 @@ Fader::Fader(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setValue(100);
 }
 
-void Fader::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void Fader::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+}
 
-void Fader::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
+void Fader::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+}
 
 } // namespace zv

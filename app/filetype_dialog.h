@@ -11,11 +11,11 @@ namespace zv {
 // "Select File Type": plain text or rich text for the save command.
 class filetype : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit filetype(QWidget* parent);
     FileType choice() const;
 
-private:
+  private:
     QRadioButton* richText_;
 };
 

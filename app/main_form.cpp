@@ -25,8 +25,7 @@ void fill(QComboBox* box, const QStringList& entries, int selected) {
 
 } // namespace
 
-Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs,
-                                 QWidget* parent)
+Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent)
     : QWidget(parent), generator_(generator), dialogs_(dialogs) {
     buildControls();
     buildContextMenu();
@@ -68,8 +67,8 @@ void Czivureduv4View::initialUpdate() {
     QTextOption option = textArea_->document()->defaultTextOption();
     QList<QTextOption::Tab> tabs;
     for (int twips : {400, 2500, 3000, 4000})
-        tabs.append(QTextOption::Tab(twips * textArea_->logicalDpiX() / 1440.0,
-                                     QTextOption::LeftTab));
+        tabs.append(
+            QTextOption::Tab(twips * textArea_->logicalDpiX() / 1440.0, QTextOption::LeftTab));
     option.setTabs(tabs);
     textArea_->document()->setDefaultTextOption(option);
 
@@ -94,7 +93,6 @@ void Czivureduv4View::bind(std::initializer_list<int> ids, std::function<void()>
 
 void Czivureduv4View::buildCommandTable() {
     bind({ids::shuffle}, [this] { shuffleCommand(); });
-    bind({ids::mix}, [this] { mixCommand(); });
     bind({ids::stats}, [this] { statsCommand(); });
     for (int track = 0; track < 4; ++track) {
         bind({ids::showTracks[track]}, [this, track] { showTrack(track); });

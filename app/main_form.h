@@ -21,7 +21,7 @@ class Fader;
 // every control, menu and key id to its command.
 class Czivureduv4View : public QWidget {
     Q_OBJECT
-public:
+  public:
     Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent = nullptr);
     ~Czivureduv4View() override;
 
@@ -44,10 +44,10 @@ public:
     bool trackOn(int track) const { return trackOn_[track]; }
     QMenu& contextMenu() { return *contextMenu_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // main_form_controls.cpp
     void buildControls();
     template <class Widget> Widget* place(Widget* widget, int id, const QRect& geometry);
@@ -61,7 +61,6 @@ private:
 
     // main_form_text_commands.cpp: the engine's commands on the main text area.
     void shuffleCommand();
-    void mixCommand();
     void statsCommand();
 
     // main_form_commands.cpp: the shell's own commands.

@@ -24,7 +24,9 @@ constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
 constexpr int OPENED_LINES = 75;
 
 // Point sizes come from twips; the dialog hands back tenths of points, kept as twips.
-int twipsOf(const QFont& font) { return qRound(font.pointSizeF() * 10) * 2; }
+int twipsOf(const QFont& font) {
+    return qRound(font.pointSizeF() * 10) * 2;
+}
 
 QTextCharFormat firstCharacterFormat(const QTextDocument& document) {
     QTextCursor cursor(const_cast<QTextDocument*>(&document));
@@ -59,8 +61,8 @@ void Czivureduv4View::fontCommand() {
     if (chosen) {
         const int twips = twipsOf(*chosen);
         const QString path = homeFolder_ + "/" + FONT_DEFAULTS_FILE;
-        if (const auto error = writeFontDefaults(path.toStdString(),
-                                                 {chosen->family().toStdString(), twips})) {
+        if (const auto error =
+                writeFontDefaults(path.toStdString(), {chosen->family().toStdString(), twips})) {
             dialogs_.showMessage(fileErrorMessage(*error, path.toStdString()), FILE_ERROR_CAPTION);
             return;
         }
@@ -127,7 +129,9 @@ void Czivureduv4View::cutCommand() {
     textArea_->cut();
 }
 
-void Czivureduv4View::copyCommand() { textArea_->copy(); }
+void Czivureduv4View::copyCommand() {
+    textArea_->copy();
+}
 
 void Czivureduv4View::pasteCommand() {
     if (textArea_->hasFocus()) {
@@ -145,13 +149,17 @@ void Czivureduv4View::newCommand() {
     textArea_->setFocus();
 }
 
-void Czivureduv4View::undoCommand() { restoreUndo(*textArea_); }
+void Czivureduv4View::undoCommand() {
+    restoreUndo(*textArea_);
+}
 
 void Czivureduv4View::openUserGuide() {
     dialogs_.openUrl(QUrl::fromLocalFile(homeFolder_ + "/userguide/userguide.html"));
 }
 
-void Czivureduv4View::openWebSite() { dialogs_.openUrl(QUrl(PRODUCT_WEB_ADDRESS)); }
+void Czivureduv4View::openWebSite() {
+    dialogs_.openUrl(QUrl(PRODUCT_WEB_ADDRESS));
+}
 
 void Czivureduv4View::showTrack(int track) {
     control<QAbstractButton>(ids::trackOffs[track])->setChecked(true);

@@ -91,9 +91,9 @@ QAbstractButton* Czivureduv4View::placeButton(QWidget* group, int id, const QStr
 void Czivureduv4View::buildControls() {
     const int toolWidth = 66;
     const std::pair<int, const char*> tools[] = {
-        {ids::font, "font"},       {ids::print, "print"},          {ids::open, "open"},
-        {ids::save, "file"},       {ids::undo, "undo"},            {ids::cut, "cutbutton"},
-        {ids::copy, "copybutton"}, {ids::paste, "pastebutton"},    {ids::fill, "fill"},
+        {ids::font, "font"},       {ids::print, "print"},       {ids::open, "open"},
+        {ids::save, "file"},       {ids::undo, "undo"},         {ids::cut, "cutbutton"},
+        {ids::copy, "copybutton"}, {ids::paste, "pastebutton"}, {ids::fill, "fill"},
         {ids::authors, "authors"},
     };
     int x = 8;
@@ -133,8 +133,7 @@ void Czivureduv4View::buildControls() {
     place(new QComboBox(poemGroup), ids::beatsLine2, QRect(98, 80, 62, 22));
     label(poemGroup, "Rhyme:", QRect(8, 104, 42, 22));
     place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(50, 104, 52, 22));
-    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate,
-          QRect(100, 104, 66, 22));
+    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate, QRect(100, 104, 66, 22));
 
     auto* webGroup = group(this, "Web Page Fill", QRect(8, 476, 600, 52));
     label(webGroup, "http://", QRect(8, 22, 40, 22));
@@ -142,8 +141,8 @@ void Czivureduv4View::buildControls() {
     placeButton(webGroup, ids::webGo, "webgo", QRect(516, 18, 76, 28));
 
     for (int track = 0; track < 4; ++track) {
-        auto* trackGroup = group(this, QString("Track %1").arg(track + 1),
-                                 QRect(8 + 150 * track, 532, 146, 108));
+        auto* trackGroup =
+            group(this, QString("Track %1").arg(track + 1), QRect(8 + 150 * track, 532, 146, 108));
         label(trackGroup, "Min", QRect(6, 20, 24, 22));
         place(new Fader(trackGroup), ids::faders[track], QRect(30, 20, 86, 22));
         label(trackGroup, "Max", QRect(116, 20, 26, 22));

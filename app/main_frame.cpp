@@ -25,13 +25,21 @@ const std::vector<MenuItem>& menuItems() {
         {"&File", "&Open...\tCtrl+O", ids::fileOpen, {QKeySequence("Ctrl+O")}},
         {"&File", "&Save\tCtrl+S", ids::fileSave, {QKeySequence("Ctrl+S")}},
         {"&File", "E&xit", ids::appExit, {}},
-        {"&Edit", "Undo  (ctrl+z)", ids::editUndo,
+        {"&Edit",
+         "Undo  (ctrl+z)",
+         ids::editUndo,
          {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
-        {"&Edit", "Cut     (ctrl+x)", ids::editCut,
+        {"&Edit",
+         "Cut     (ctrl+x)",
+         ids::editCut,
          {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
-        {"&Edit", "Copy   (ctrl+c)", ids::editCopy,
+        {"&Edit",
+         "Copy   (ctrl+c)",
+         ids::editCopy,
          {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
-        {"&Edit", "Paste  (ctrl+p)", ids::editPaste,
+        {"&Edit",
+         "Paste  (ctrl+p)",
+         ids::editPaste,
          {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
         {"&Help", "User Guide", ids::userGuide, {}},
         {"&Help", "Zivureduv Website", ids::webSite, {}},
@@ -46,8 +54,7 @@ CMainFrame::CMainFrame(RandomGenerator& generator, std::unique_ptr<ShellDialogs>
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      view_(new Czivureduv4View(generator, *dialogs_, this)),
-      startFolder_(QDir::currentPath()) {
+      view_(new Czivureduv4View(generator, *dialogs_, this)), startFolder_(QDir::currentPath()) {
     setCentralWidget(view_);
     buildMenus();
     setFixedSize(790, 670);

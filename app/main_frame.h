@@ -14,9 +14,10 @@ class Czivureduv4View;
 // The one main window: fixed in size, with the menu bar and its keys, holding the main form.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Without `dialogs` the window shows the real dialogs.
-    explicit CMainFrame(RandomGenerator& generator, std::unique_ptr<ShellDialogs> dialogs = nullptr);
+    explicit CMainFrame(RandomGenerator& generator,
+                        std::unique_ptr<ShellDialogs> dialogs = nullptr);
     ~CMainFrame() override;
 
     Czivureduv4View& view() { return *view_; }
@@ -25,10 +26,10 @@ public:
     // under it.
     const QString& startFolder() const { return startFolder_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildMenus();
 
     std::unique_ptr<ShellDialogs> dialogs_;

@@ -17,8 +17,8 @@ QtDialogs::QtDialogs(QWidget* owner) : owner_(owner) {}
 QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::showMessage(const std::string& text, const std::string& caption) {
-    QMessageBox::information(owner_, QString::fromStdString(caption),
-                             QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox::information(owner_, QString::fromStdString(caption), QString::fromStdString(text),
+                             QMessageBox::Ok);
 }
 
 QWidget* QtDialogs::waitHost() const {
@@ -70,6 +70,8 @@ std::unique_ptr<QPrinter> QtDialogs::defaultPrinter() {
     return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
 }
 
-void QtDialogs::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+void QtDialogs::openUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
 
 } // namespace zv

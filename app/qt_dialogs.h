@@ -10,7 +10,7 @@ namespace zv {
 // The real dialogs, message boxes and wait message of one window (the main window or a track
 // window), owned by that window.
 class QtDialogs : public ShellDialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* owner);
     ~QtDialogs() override;
 
@@ -28,7 +28,7 @@ public:
     // The wait message once it has been shown, else nothing.
     const waitmessage* waitMessage() const { return waitMessage_; }
 
-private:
+  private:
     // The widget the wait message is centred in: a main window's form, else the window itself.
     QWidget* waitHost() const;
 

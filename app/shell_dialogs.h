@@ -18,7 +18,7 @@ enum class FileType { PlainText, RichText };
 // top of the message boxes and the wait message every command uses. The desktop program
 // shows the real dialogs; tests answer in code.
 class ShellDialogs : public Dialogs {
-public:
+  public:
     // The chosen path, or an empty text when the person cancels. `filter` is a Qt name filter.
     virtual QString openFileName(const QString& filter) = 0;
     // Asks before overwriting an existing file.

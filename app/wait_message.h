@@ -8,7 +8,7 @@ namespace zv {
 // child of the window it is centred in, created at its first use and then only shown and hidden.
 class waitmessage : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit waitmessage(QWidget* host);
 
     // Shows it centred in the host and paints it at once, since the command that follows

@@ -11,7 +11,7 @@ class CMainFrame;
 // The application object: settings, the home folder, the one random generator and the main
 // window. A QApplication must exist first.
 class Czivureduv4App {
-public:
+  public:
     Czivureduv4App();
     ~Czivureduv4App();
 
@@ -21,7 +21,7 @@ public:
     CMainFrame& mainFrame() { return *frame_; }
     RandomGenerator& generator() { return generator_; }
 
-private:
+  private:
     RandomGenerator generator_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -1,9 +1,9 @@
 // The main window: start-up to a shown window, and each of its commands on a 10,000-word text,
 // the rich-text round trip through the Qt text area included. Runs on the off-screen platform.
+#include "../tests/app/fake_dialogs.h"
 #include "app/control_ids.h"
 #include "app/main_form.h"
 #include "app/main_frame.h"
-#include "../tests/app/fake_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,8 +17,9 @@ namespace zv {
 namespace {
 
 QString tenThousandWords() {
-    static const char* const words[] = {"the", "cut-up", "writer", "shuffles", "words,", "and",
-                                        "sentences.", "Why", "not?", "A", "snip", "here!"};
+    static const char* const words[] = {"the",    "cut-up", "writer",     "shuffles",
+                                        "words,", "and",    "sentences.", "Why",
+                                        "not?",   "A",      "snip",       "here!"};
     QString text;
     for (int i = 0; i < 10000; ++i) {
         text += words[(i * 7) % 12];

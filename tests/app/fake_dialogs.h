@@ -13,7 +13,7 @@
 
 // Answers every dialog in code and records what the program asked and showed.
 class FakeDialogs : public zv::ShellDialogs {
-public:
+  public:
     struct Message {
         std::string text;
         std::string caption;

@@ -6,7 +6,9 @@
 #include "app/main_form.h"
 #include "app/main_frame.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@
 
 // The main window on a fresh home folder, its dialogs answered by a FakeDialogs.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     MainWindowTest() {
         auto dialogs = std::make_unique<FakeDialogs>();
         dialogs_ = dialogs.get();

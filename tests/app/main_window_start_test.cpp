@@ -37,7 +37,8 @@ struct ControlRow {
 
 const char* const SHOW_TRACK = "Open track window to view / edit track text";
 const char* const TRACK_OFF = "Green indicates ON. Click to stop mixing from this track.";
-const char* const FADER = "Increase or decrease the probability that a word will be picked from track";
+const char* const FADER =
+    "Increase or decrease the probability that a word will be picked from track";
 const char* const GLUE = "Applies glue to end of each word: next word pick will stick to it";
 
 const ControlRow CONTROLS[] = {
@@ -53,12 +54,14 @@ const ControlRow CONTROLS[] = {
     {1015, "QPushButton", "", "copybutton", "Copy selected range of text"},
     {1021, "QPushButton", "", "pastebutton", "Paste text from Windows clipboard"},
     {1022, "QPushButton", "", "fill", "Pour a random sample of words into the track"},
-    {1023, "QPushButton", "", "authors", "Get a random mix of words from a classic author's writings"},
+    {1023, "QPushButton", "", "authors",
+     "Get a random mix of words from a classic author's writings"},
     {1070, "QPushButton", "Word Statistics", "stats", "Do word statistics report"},
     {1071, "QRadioButton", "Word Statistics", "Report", ""},
     {1072, "QRadioButton", "Word Statistics", "Words Only", ""},
     {1073, "QCheckBox", "Word Statistics", "Filter", ""},
-    {1001, "QPushButton", "Main Shuffle", "shuffle", "Shuffle (randomly rearrange) words OR sentences"},
+    {1001, "QPushButton", "Main Shuffle", "shuffle",
+     "Shuffle (randomly rearrange) words OR sentences"},
     {1069, "QComboBox", "Main Shuffle", "", ""},
     {1031, "QRadioButton", "Main Shuffle", "1", ""},
     {1035, "QRadioButton", "Main Shuffle", "2", ""},
@@ -69,7 +72,8 @@ const ControlRow CONTROLS[] = {
     {1002, "QPushButton", "Text Tools , Effects", "replacer",
      "Swapper: swap words with random selections from same category"},
     {1016, "QPushButton", "Text Tools , Effects", "jumble", "Open the cut-up board view"},
-    {1027, "QPushButton", "Text Tools , Effects", "ransomnote", "Display output in ransom note format"},
+    {1027, "QPushButton", "Text Tools , Effects", "ransomnote",
+     "Display output in ransom note format"},
     {1068, "QComboBox", "ZODAVEDEZ", "", ""},
     {1006, "QPushButton", "ZODAVEDEZ", "lyric", "Zodavedez: Build selected zodavedez"},
     {1043, "QComboBox", "ZODAVEDEZ", "", ""},
@@ -109,8 +113,9 @@ TEST_F(StartWindowTest, EveryControlHasItsIdKindGroupCaptionAndTooltip) {
         EXPECT_TRUE(widget->inherits(row.kind)) << widget->metaObject()->className();
         auto* group = qobject_cast<QGroupBox*>(widget->parentWidget());
         EXPECT_EQ(group ? group->title() : QString(), row.group);
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             EXPECT_EQ(button->text(), row.caption);
+        }
         EXPECT_EQ(widget->toolTip(), row.tooltip);
         EXPECT_TRUE(widget->isVisible());
     }
@@ -127,9 +132,10 @@ TEST_F(StartWindowTest, ChoicesStartAtTheirFirstValues) {
         QString selected;
     };
     const QStringList beats = {"5", "6", "7", "8", "9", "10"};
-    for (const Combo& combo : {Combo{1069, {"Words", "Sentences", "INSIDE Sentences"}, "Words"},
-                               Combo{1068, {"Regular", "Zadazovaz", "Nonsense", "Haiku"}, "Regular"},
-                               Combo{1043, beats, "7"}, Combo{1060, beats, "7"}}) {
+    for (const Combo& combo :
+         {Combo{1069, {"Words", "Sentences", "INSIDE Sentences"}, "Words"},
+          Combo{1068, {"Regular", "Zadazovaz", "Nonsense", "Haiku"}, "Regular"},
+          Combo{1043, beats, "7"}, Combo{1060, beats, "7"}}) {
         SCOPED_TRACE(combo.id);
         auto* box = control<QComboBox>(combo.id);
         QStringList entries;
@@ -237,10 +243,8 @@ TEST(StartWindowFontDefaultsTest, TheFontDefaultsFileSetsTheStartFont) {
     };
     // A missing height or face keeps that part of the start font.
     const Case cases[] = {
-        {"Arial|300", "Arial", 15},
-        {"Times New Roman|280\nignored|100", "Times New Roman", 14},
-        {"Arial|big", "Arial", 12},
-        {"200", "Courier", 10},
+        {"Arial|300", "Arial", 15}, {"Times New Roman|280\nignored|100", "Times New Roman", 14},
+        {"Arial|big", "Arial", 12}, {"200", "Courier", 10},
         {"", "Courier", 12},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,7 @@ const char* const SAMPLE = "The cat sat. The dog ran far away! Did the bird sing
                            "A cat and a dog and the bird";
 
 class TextCommandTest : public MainWindowTest {
-protected:
+  protected:
     // The result the engine gives on an area holding the window's present text.
     std::string expected(const std::function<void(TextArea&, FakeDialogs&)>& command) {
         MemoryTextArea reference;
@@ -39,10 +39,8 @@ struct ShuffleCase {
 
 TEST_F(TextCommandTest, ShuffleTakesItsModeAndSnipSizeFromTheForm) {
     const ShuffleCase cases[] = {
-        {0, 1031, ShuffleMode::Words, 1},
-        {0, 1036, ShuffleMode::Words, 3},
-        {0, 1037, ShuffleMode::Words, 4},
-        {1, 1037, ShuffleMode::Sentences, 1},
+        {0, 1031, ShuffleMode::Words, 1},           {0, 1036, ShuffleMode::Words, 3},
+        {0, 1037, ShuffleMode::Words, 4},           {1, 1037, ShuffleMode::Sentences, 1},
         {2, 1035, ShuffleMode::InsideSentences, 1},
     };
     for (const ShuffleCase& c : cases) {
@@ -69,9 +67,9 @@ TEST_F(TextCommandTest, WordStatisticsTakeTheirFormAndFilterFromTheForm) {
         bool filter;
         StatisticsForm form;
     };
-    for (const Case& c : {Case{1071, false, StatisticsForm::Report},
-                          Case{1072, false, StatisticsForm::WordsOnly},
-                          Case{1072, true, StatisticsForm::WordsOnly}}) {
+    for (const Case& c :
+         {Case{1071, false, StatisticsForm::Report}, Case{1072, false, StatisticsForm::WordsOnly},
+          Case{1072, true, StatisticsForm::WordsOnly}}) {
         SCOPED_TRACE(c.formButton + c.filter);
         setText(SAMPLE);
         control<QAbstractButton>(c.formButton)->setChecked(true);

@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -17,7 +18,7 @@ namespace zv {
 namespace {
 
 class WaitMessageTest : public ::testing::Test {
-protected:
+  protected:
     WaitMessageTest() { frame_.show(); }
 
     const waitmessage* waitMessage() {
@@ -38,8 +39,8 @@ TEST_F(WaitMessageTest, ShowsCentredOnThePressAndHidesWhenTheCommandEnds) {
     EXPECT_TRUE(shown->isVisible());
     const QWidget& form = frame_.view();
     EXPECT_EQ(shown->parentWidget(), &form);
-    EXPECT_EQ(shown->pos(), QPoint((form.width() - shown->width()) / 2,
-                                   (form.height() - shown->height()) / 2));
+    EXPECT_EQ(shown->pos(),
+              QPoint((form.width() - shown->width()) / 2, (form.height() - shown->height()) / 2));
     EXPECT_EQ(shown->findChild<QLabel*>("waitmessageText")->text(), "Processing edit request...");
     EXPECT_EQ(shown->findChild<QLabel*>("waitmessageCaption")->text(), "Wait message");
 
