@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zv::wordbuilder {
+
+// One classic author: the display name byte for byte and the whole text.
+struct AuthorText {
+    std::string name;
+    std::string text;
+};
+
+// The authors' texts of the corpus folder, in the order of its authors.tsv
+// (columns aname, file, ...; one header line).
+std::vector<AuthorText> readAuthorCorpus(const std::string& folder);
+
+// How often each lower-cased word occurs in all the texts.
+using WordFrequencies = std::unordered_map<std::string, int>;
+WordFrequencies countWords(const std::vector<AuthorText>& authors);
+
+} // namespace zv::wordbuilder

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "db/word_schema.h"
+#include "tools/wordbuilder/word_forms.h"
+#include "tools/wordbuilder/word_sources.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zv::wordbuilder {
+
+// CLASSNUM values: indexes into WORD_CLASS_TABLES.
+enum ClassNumber {
+    NOUNS = 0,
+    PLURAL_NOUNS = 1,
+    VERBS_PAST = 2,
+    VERBS_ING = 3,
+    VERBS_PRESENT = 4,
+    VERBS = 5,
+    ADVERBS = 6,
+    ABSTRACTS = 7,
+    ADJECTIVES = 8
+};
+
+// An inflected verb form and the verb it comes from.
+struct VerbInflection {
+    std::string base;
+    VerbForm form;
+};
+
+struct ClassTables {
+    // Each table's words, most common first, exactly its row count long unless the sources
+    // run out of real words (then shortfalls says so).
+    std::array<std::vector<std::string>, WORD_CLASS_COUNT> words;
+    // Every word of every class the sources know (tables or not) -> its CLASSNUM: the class
+    // in which the word is most used.
+    std::unordered_map<std::string, int> classNumbers;
+    // Inflected form -> its verb (the most used verb when several share the form).
+    std::unordered_map<std::string, VerbInflection> verbInflections;
+    // Verb -> its forms, for inflecting synonyms.
+    std::unordered_map<std::string, std::array<std::string, 3>> formsOfVerb;
+    std::vector<std::string> shortfalls;
+};
+
+ClassTables buildClassTables(const WordSources& sources);
+
+} // namespace zv::wordbuilder

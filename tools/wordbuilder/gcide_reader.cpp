@@ -1,0 +1,187 @@
+#include "tools/wordbuilder/gcide_reader.h"
+
+#include "tools/wordbuilder/source_files.h"
+#include "tools/wordbuilder/text_words.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace zv::wordbuilder {
+
+namespace {
+
+// Lines of an entry that hold its headword, part of speech and inflections.
+constexpr int HEADER_LINES = 4;
+
+bool isLetters(std::string_view word) {
+    for (const char c : word) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+            return false;
+        }
+    }
+    return !word.empty();
+}
+
+// Drops accent and symbol markup such as "[a^]" or "[root]" (brackets without spaces) and
+// every parenthesised pronunciation, so that only words, labels and {forms} remain.
+std::string withoutMarkup(std::string_view text) {
+    std::string plain;
+    int parentheses = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '[') {
+            const std::size_t close = text.find(']', i);
+            if (close != std::string_view::npos && close - i <= 9 &&
+                text.substr(i, close - i).find(' ') == std::string_view::npos) {
+                i = close;
+                continue;
+            }
+        }
+        if (c == '(') {
+            ++parentheses;
+        } else if (c == ')' && parentheses > 0) {
+            --parentheses;
+        } else if (parentheses == 0) {
+            plain.push_back(c);
+        }
+    }
+    return plain;
+}
+
+bool startsWithInflectionLabel(std::string_view text) {
+    for (const char* label : {"imp.", "p. p.", "p. pr.", "pl.", "Compar.", "3d", "obs.", "Obs."}) {
+        if (text.substr(0, std::string_view(label).size()) == label) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text between two forms: labels such as "imp. & p. p." name the forms that follow;
+// "or" or a comma joins alternatives; anything longer (a remark, a sentence) ends the list.
+constexpr std::size_t LONGEST_JOIN = 16;
+
+// Reads "imp. {Sung}or {Sang}; p. p. {Sung}; p. pr. & vb. n. {Singing}" into the entry.
+void readInflections(std::string_view text, GcideEntry& entry) {
+    std::vector<std::string>* targets[4] = {};
+    std::size_t from = 0;
+    std::size_t open = 0;
+    while ((open = text.find('{', from)) != std::string_view::npos) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        const std::string_view gap = text.substr(from, open - from);
+        const bool hasLabel = gap.find("imp.") != std::string_view::npos ||
+                              gap.find("p. p") != std::string_view::npos ||
+                              gap.find("pl.") != std::string_view::npos ||
+                              gap.find("3d") != std::string_view::npos;
+        if (hasLabel) {
+            targets[0] = gap.find("imp.") != std::string_view::npos ? &entry.pastForms : nullptr;
+            targets[1] = gap.find("p. pr.") != std::string_view::npos ? &entry.ingForms : nullptr;
+            targets[2] =
+                gap.find("3d") != std::string_view::npos ? &entry.thirdPersonForms : nullptr;
+            targets[3] = gap.find("pl.") != std::string_view::npos ? &entry.pluralForms : nullptr;
+        } else if (gap.size() > LONGEST_JOIN || gap.find("Obs") != std::string_view::npos) {
+            std::fill(std::begin(targets), std::end(targets), nullptr);
+        }
+        const std::string_view form = text.substr(open + 1, close - open - 1);
+        for (std::vector<std::string>* target : targets) {
+            if (target != nullptr && isLetters(form)) {
+                target->push_back(lowerCase(form));
+            }
+        }
+        from = close + 1;
+    }
+}
+
+} // namespace
+
+Gcide::Gcide(const std::string& dictPath) {
+    const std::string text = readGzipFile(dictPath);
+    std::string header;
+    int headerLines = 0;
+    forEachLine(text, [&](std::string_view line) {
+        addWholeWords(line);
+        if (!line.empty() && line[0] != ' ') {
+            readEntryHeader(header);
+            header = std::string(line);
+            headerLines = 1;
+        } else if (headerLines > 0 && headerLines < HEADER_LINES) {
+            header += ' ';
+            header += line;
+            ++headerLines;
+        }
+    });
+    readEntryHeader(header);
+}
+
+// "Eat \Eat\ ([=e]t), v. t. [imp. {Ate}; p. p. {Eaten}; p. pr. & vb. n. {Eating}.] [OE. ..."
+// "Ox \Ox\ ([o^]ks), n.; pl. {Oxen}. [AS. oxa; ..."
+// Words standing whole between spaces, punctuation and hyphens; a piece with markup inside
+// (syllable marks, accents) is no word.
+void Gcide::addWholeWords(std::string_view line) {
+    const std::string_view strip = ".,;:!?()[]{}\"'`\\";
+    for (const auto piece : splitOnWhitespace(line)) {
+        std::size_t from = 0;
+        while (from <= piece.size()) {
+            const std::size_t hyphen = std::min(piece.find('-', from), piece.size());
+            std::string_view word = piece.substr(from, hyphen - from);
+            while (!word.empty() && strip.find(word.front()) != std::string_view::npos) {
+                word.remove_prefix(1);
+            }
+            while (!word.empty() && strip.find(word.back()) != std::string_view::npos) {
+                word.remove_suffix(1);
+            }
+            if (isLetters(word)) {
+                words_.insert(lowerCase(word));
+            }
+            from = hyphen + 1;
+        }
+    }
+}
+
+void Gcide::readEntryHeader(const std::string& header) {
+    const std::size_t firstSlash = header.find(" \\");
+    if (firstSlash == std::string::npos) {
+        return;
+    }
+    const std::string_view headword = std::string_view(header).substr(0, firstSlash);
+    const std::size_t secondSlash = header.find('\\', firstSlash + 2);
+    if (!isLetters(headword) || secondSlash == std::string::npos) {
+        return;
+    }
+    const std::string rest = withoutMarkup(std::string_view(header).substr(secondSlash + 1));
+    std::size_t start = rest.find_first_not_of(" ,");
+    if (start == std::string::npos) {
+        return;
+    }
+    const std::string_view tail = std::string_view(rest).substr(start);
+    GcideEntry& entry = entries_[lowerCase(headword)];
+    const auto partStartsWith = [&](std::string_view label) {
+        return tail.substr(0, label.size()) == label;
+    };
+    entry.verb = entry.verb || partStartsWith("v. t.") || partStartsWith("v. i.");
+    entry.adverb = entry.adverb || partStartsWith("adv.");
+    entry.adjective = entry.adjective || partStartsWith("a.") || partStartsWith("a,");
+    entry.noun = entry.noun || partStartsWith("n.") || partStartsWith("n,");
+
+    // The inflections stand in the first bracket when it opens with a label, or else
+    // between the part of speech and the etymology bracket.
+    std::string_view inflections = tail.substr(0, tail.find('['));
+    const std::size_t bracket = tail.find('[');
+    if (bracket != std::string_view::npos && startsWithInflectionLabel(tail.substr(bracket + 1))) {
+        const std::size_t close = tail.find(']', bracket);
+        inflections =
+            tail.substr(bracket + 1, close == std::string_view::npos ? std::string_view::npos
+                                                                     : close - bracket - 1);
+    }
+    readInflections(inflections, entry);
+}
+
+const GcideEntry* Gcide::find(const std::string& word) const {
+    const auto found = entries_.find(word);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+} // namespace zv::wordbuilder

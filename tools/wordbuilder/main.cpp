@@ -1,0 +1,94 @@
+// zv-wordbuilder: makes words54.db from WordNet, the CMU pronouncing dictionary, Webster 1913,
+// Festival's part-of-speech lexicon and the classic authors' texts. The same inputs always
+// give the same content.
+
+#include "db/word_schema.h"
+#include "engine/random_generator.h"
+#include "tools/wordbuilder/author_samples.h"
+#include "tools/wordbuilder/class_tables.h"
+#include "tools/wordbuilder/database_writer.h"
+#include "tools/wordbuilder/nonsense_words.h"
+#include "tools/wordbuilder/period_phrases.h"
+#include "tools/wordbuilder/word_list.h"
+#include "tools/wordbuilder/word_sources.h"
+
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+// Fixed, so that every build makes the same database.
+constexpr std::uint32_t BUILD_SEED = 54;
+
+const char* const USAGE =
+    "usage: zv-wordbuilder --wordnet DIR --cmudict FILE --gcide FILE --poslex FILE "
+    "--corpus DIR --output FILE\n";
+
+std::map<std::string, std::string> parseOptions(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strncmp(argv[i], "--", 2) != 0) {
+            throw std::invalid_argument(std::string("unexpected argument ") + argv[i]);
+        }
+        options[argv[i] + 2] = argv[i + 1];
+    }
+    for (const char* required : {"wordnet", "cmudict", "gcide", "poslex", "corpus", "output"}) {
+        if (options.count(required) == 0 || argc % 2 == 0) {
+            throw std::invalid_argument(std::string("missing --") + required);
+        }
+    }
+    return options;
+}
+
+int build(const std::map<std::string, std::string>& options) {
+    using namespace zv::wordbuilder;
+    const WordSources sources({options.at("wordnet"), options.at("cmudict"), options.at("gcide"),
+                               options.at("poslex"), options.at("corpus")});
+    zv::RandomGenerator generator;
+    generator.srand(BUILD_SEED);
+
+    WordDatabaseContent content;
+    ClassTables tables = buildClassTables(sources);
+    for (const std::string& shortfall : tables.shortfalls) {
+        std::cerr << "zv-wordbuilder: short of real words: " << shortfall << "\n";
+    }
+    content.wordList = buildWordList(sources, tables, generator);
+    content.classTables = tables.words;
+    content.authors = buildAuthorSamples(sources.authors(), zv::AUTHOR_TEXT_ROW_COUNT);
+
+    std::vector<std::string> trainingWords;
+    for (const WordRow& row : content.wordList) {
+        trainingWords.push_back(row.word);
+    }
+    content.nonsenseWords = inventWords(
+        trainingWords, std::size_t(zv::SHIPPED_WORDBOOKS[0].rowCount),
+        [&](const std::string& word) {
+            return sources.isAttested(word) || sources.frequency(word) > 0;
+        },
+        generator);
+    content.periodPhrases =
+        periodPhrases(sources.authors(), std::size_t(zv::SHIPPED_WORDBOOKS[1].rowCount));
+
+    writeWordDatabase(options.at("output"), content);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    try {
+        options = parseOptions(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "zv-wordbuilder: " << error.what() << "\n" << USAGE;
+        return 64;
+    }
+    try {
+        return build(options);
+    } catch (const std::exception& error) { // CppSQLite3Exception included
+        std::cerr << "zv-wordbuilder: " << error.what() << "\n";
+    }
+    return 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tools/wordbuilder/word_sources.h"
+
+#include <string>
+#include <vector>
+
+namespace zv::wordbuilder {
+
+enum class VerbForm { Past, Ing, ThirdPerson };
+
+// The attested inflected forms of a lemma: the irregular forms WordNet and Webster 1913
+// record, or else the most common attested regular spelling. Empty when none is attested.
+std::vector<std::string> pluralForms(const WordSources& sources, const std::string& noun);
+std::vector<std::string> verbForms(const WordSources& sources, const std::string& verb,
+                                   VerbForm form);
+
+} // namespace zv::wordbuilder

@@ -1,0 +1,49 @@
+#include "tools/wordbuilder/word_sources.h"
+
+namespace zv::wordbuilder {
+
+WordSources::WordSources(const SourcePaths& paths)
+    : wordnet_(paths.wordnetFolder), cmu_(paths.cmuDictionary), gcide_(paths.gcideDictionary),
+      posLexicon_(paths.posLexicon), authors_(readAuthorCorpus(paths.corpusFolder)),
+      frequencies_(countWords(authors_)) {}
+
+int WordSources::frequency(const std::string& word) const {
+    const auto found = frequencies_.find(word);
+    return found == frequencies_.end() ? 0 : found->second;
+}
+
+int WordSources::tagCount(const std::string& word) const {
+    int total = 0;
+    for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
+        total += wordnet_.tagCount(part, word);
+    }
+    return total;
+}
+
+bool WordSources::isAttested(const std::string& word) const {
+    if (cmu_.find(word) != nullptr || gcide_.mentions(word) || posLexicon_.contains(word)) {
+        return true;
+    }
+    for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
+        if (wordnet_.lemma(part, word) != nullptr || wordnet_.exceptions(part).count(word) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WordSources::isMoreCommon(const std::string& a, const std::string& b) const {
+    const int frequencyA = frequency(a);
+    const int frequencyB = frequency(b);
+    if (frequencyA != frequencyB) {
+        return frequencyA > frequencyB;
+    }
+    const int tagsA = tagCount(a);
+    const int tagsB = tagCount(b);
+    if (tagsA != tagsB) {
+        return tagsA > tagsB;
+    }
+    return a < b;
+}
+
+} // namespace zv::wordbuilder

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tools/wordbuilder/author_corpus.h"
+#include "tools/wordbuilder/cmu_dictionary.h"
+#include "tools/wordbuilder/gcide_reader.h"
+#include "tools/wordbuilder/poslex_reader.h"
+#include "tools/wordbuilder/wordnet_reader.h"
+
+#include <string>
+#include <vector>
+
+namespace zv::wordbuilder {
+
+struct SourcePaths {
+    std::string wordnetFolder;
+    std::string cmuDictionary;
+    std::string gcideDictionary;
+    std::string posLexicon;
+    std::string corpusFolder;
+};
+
+// Everything the database is made from, read once.
+class WordSources {
+  public:
+    explicit WordSources(const SourcePaths& paths);
+
+    const WordNet& wordnet() const { return wordnet_; }
+    const CmuDictionary& cmu() const { return cmu_; }
+    const Gcide& gcide() const { return gcide_; }
+    const PosLexicon& posLexicon() const { return posLexicon_; }
+    const std::vector<AuthorText>& authors() const { return authors_; }
+
+    // How often the word occurs in the authors' texts.
+    int frequency(const std::string& word) const;
+    // The number of tagged senses of the word over all parts of speech.
+    int tagCount(const std::string& word) const;
+    // A word form that WordNet, the CMU dictionary, Webster 1913 or the part-of-speech
+    // lexicon records: the test every word made by a spelling rule must pass.
+    bool isAttested(const std::string& word) const;
+    // Ranks words by commonness: frequency in the texts, then WordNet's tag counts, then
+    // alphabetically so the order is total.
+    bool isMoreCommon(const std::string& a, const std::string& b) const;
+
+  private:
+    WordNet wordnet_;
+    CmuDictionary cmu_;
+    Gcide gcide_;
+    PosLexicon posLexicon_;
+    std::vector<AuthorText> authors_;
+    WordFrequencies frequencies_;
+};
+
+} // namespace zv::wordbuilder

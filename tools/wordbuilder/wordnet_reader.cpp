@@ -1,0 +1,147 @@
+#include "tools/wordbuilder/wordnet_reader.h"
+
+#include "tools/wordbuilder/source_files.h"
+#include "tools/wordbuilder/text_words.h"
+
+#include <stdexcept>
+
+namespace zv::wordbuilder {
+
+namespace {
+
+const char* const FILE_SUFFIX[] = {"noun", "verb", "adj", "adv"};
+
+std::uint32_t parseOffset(std::string_view text) {
+    return std::uint32_t(std::stoul(std::string(text)));
+}
+
+// Adjective words may carry a syntactic marker such as "(a)" or "(ip)".
+std::string withoutAdjectiveMarker(std::string_view word) {
+    const std::size_t open = word.find('(');
+    return std::string(open == std::string_view::npos ? word : word.substr(0, open));
+}
+
+} // namespace
+
+WordNet::WordNet(const std::string& folder) {
+    for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
+        const std::string suffix = FILE_SUFFIX[index(part)];
+        readIndex(folder + "/index." + suffix, part);
+        readData(folder + "/data." + suffix, part);
+        readExceptions(folder + "/" + suffix + ".exc", part);
+    }
+    readTagCounts(folder + "/cntlist.rev");
+}
+
+// index.<pos>: lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offsets...
+void WordNet::readIndex(const std::string& path, PartOfSpeech part) {
+    forEachLine(readFile(path), [&](std::string_view line) {
+        if (line.empty() || line[0] == ' ') {
+            return; // licence header
+        }
+        const auto fields = splitOnWhitespace(line);
+        const int synsetCount = std::stoi(std::string(fields.at(2)));
+        Lemma& lemma = lemmas_[index(part)][std::string(fields[0])];
+        for (std::size_t i = fields.size() - std::size_t(synsetCount); i < fields.size(); ++i) {
+            lemma.synsets.push_back(parseOffset(fields[i]));
+        }
+    });
+}
+
+// data.<pos>: offset lex_filenum ss_type w_cnt(hex) [word lex_id]... then pointers and gloss.
+void WordNet::readData(const std::string& path, PartOfSpeech part) {
+    forEachLine(readFile(path), [&](std::string_view line) {
+        if (line.empty() || line[0] == ' ') {
+            return;
+        }
+        const auto fields = splitOnWhitespace(line.substr(0, line.find('|')));
+        Synset synset;
+        synset.lexicographerFile = std::stoi(std::string(fields.at(1)));
+        const int wordCount = std::stoi(std::string(fields.at(3)), nullptr, 16);
+        for (int w = 0; w < wordCount; ++w) {
+            synset.words.push_back(withoutAdjectiveMarker(fields.at(4 + 2 * std::size_t(w))));
+        }
+        synsets_[index(part)].emplace(parseOffset(fields[0]), std::move(synset));
+    });
+}
+
+void WordNet::readExceptions(const std::string& path, PartOfSpeech part) {
+    forEachLine(readFile(path), [&](std::string_view line) {
+        const auto fields = splitOnWhitespace(line);
+        for (std::size_t i = 1; i < fields.size(); ++i) {
+            exceptions_[index(part)].emplace(std::string(fields[0]), std::string(fields[i]));
+            if (fields[i] != fields[0]) {
+                formsOfBase_[index(part)][std::string(fields[i])].emplace_back(fields[0]);
+            }
+        }
+    });
+}
+
+// cntlist.rev: sense_key sense_number tag_cnt, the sense key being lemma%ss_type:...
+void WordNet::readTagCounts(const std::string& path) {
+    forEachLine(readFile(path), [&](std::string_view line) {
+        const auto fields = splitOnWhitespace(line);
+        if (fields.size() < 3) {
+            return;
+        }
+        const std::size_t percent = fields[0].find('%');
+        if (percent == std::string_view::npos || percent + 1 >= fields[0].size()) {
+            return;
+        }
+        const int synsetType = fields[0][percent + 1] - '0';
+        // Type 5 is the adjective satellite, an adjective for every other purpose.
+        static const PartOfSpeech PART_OF_TYPE[] = {PartOfSpeech::Noun, PartOfSpeech::Verb,
+                                                    PartOfSpeech::Adjective, PartOfSpeech::Adverb,
+                                                    PartOfSpeech::Adjective};
+        if (synsetType < 1 || synsetType > 5) {
+            return;
+        }
+        auto& lemmas = lemmas_[index(PART_OF_TYPE[synsetType - 1])];
+        const auto found = lemmas.find(std::string(fields[0].substr(0, percent)));
+        if (found != lemmas.end()) {
+            found->second.tagCount += std::stoi(std::string(fields[2]));
+        }
+    });
+}
+
+const Lemma* WordNet::lemma(PartOfSpeech part, const std::string& word) const {
+    const auto found = lemmas_[index(part)].find(word);
+    return found == lemmas_[index(part)].end() ? nullptr : &found->second;
+}
+
+const Synset& WordNet::synset(PartOfSpeech part, std::uint32_t offset) const {
+    const auto found = synsets_[index(part)].find(offset);
+    if (found == synsets_[index(part)].end()) {
+        throw std::runtime_error("WordNet index names a missing synset");
+    }
+    return found->second;
+}
+
+const std::vector<std::string>& WordNet::exceptionFormsOf(PartOfSpeech part,
+                                                          const std::string& base) const {
+    static const std::vector<std::string> NONE;
+    const auto found = formsOfBase_[index(part)].find(base);
+    return found == formsOfBase_[index(part)].end() ? NONE : found->second;
+}
+
+int WordNet::tagCount(PartOfSpeech part, const std::string& word) const {
+    const Lemma* found = lemma(part, word);
+    return found == nullptr ? 0 : found->tagCount;
+}
+
+bool WordNet::isProperNoun(const std::string& word) const {
+    const Lemma* noun = lemma(PartOfSpeech::Noun, word);
+    if (noun == nullptr) {
+        return false;
+    }
+    for (const std::uint32_t offset : noun->synsets) {
+        for (const std::string& written : synset(PartOfSpeech::Noun, offset).words) {
+            if (written == word) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace zv::wordbuilder

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zv::wordbuilder {
+
+enum class PartOfSpeech { Noun, Verb, Adjective, Adverb };
+constexpr std::array<PartOfSpeech, 4> ALL_PARTS_OF_SPEECH = {
+    PartOfSpeech::Noun, PartOfSpeech::Verb, PartOfSpeech::Adjective, PartOfSpeech::Adverb};
+
+// One WordNet synset: its lexicographer file and its words as written there (case kept,
+// underscores for spaces).
+struct Synset {
+    int lexicographerFile = 0;
+    std::vector<std::string> words;
+};
+
+// A lemma of one part of speech: its synsets, most frequent sense first, and the number of
+// times its senses were tagged in WordNet's semantic concordance.
+struct Lemma {
+    std::vector<std::uint32_t> synsets;
+    int tagCount = 0;
+};
+
+// WordNet 3.0 as shipped in its database files (index.*, data.*, *.exc, cntlist.rev).
+class WordNet {
+  public:
+    explicit WordNet(const std::string& folder);
+
+    // Null when the word is not a lemma of that part of speech.
+    const Lemma* lemma(PartOfSpeech part, const std::string& word) const;
+    const Synset& synset(PartOfSpeech part, std::uint32_t offset) const;
+    const std::unordered_map<std::string, Lemma>& lemmas(PartOfSpeech part) const {
+        return lemmas_[index(part)];
+    }
+    // Irregular forms of the exception lists: form -> base forms.
+    const std::multimap<std::string, std::string>& exceptions(PartOfSpeech part) const {
+        return exceptions_[index(part)];
+    }
+    // The irregular forms listed for a base word (empty when none).
+    const std::vector<std::string>& exceptionFormsOf(PartOfSpeech part,
+                                                     const std::string& base) const;
+    int tagCount(PartOfSpeech part, const std::string& word) const;
+    // A noun written with a capital in every synset that holds it (a name, not a common noun).
+    bool isProperNoun(const std::string& word) const;
+
+  private:
+    static std::size_t index(PartOfSpeech part) { return std::size_t(part); }
+    void readIndex(const std::string& path, PartOfSpeech part);
+    void readData(const std::string& path, PartOfSpeech part);
+    void readExceptions(const std::string& path, PartOfSpeech part);
+    void readTagCounts(const std::string& path);
+
+    std::array<std::unordered_map<std::string, Lemma>, 4> lemmas_;
+    std::array<std::unordered_map<std::uint32_t, Synset>, 4> synsets_;
+    std::array<std::multimap<std::string, std::string>, 4> exceptions_;
+    std::array<std::unordered_map<std::string, std::vector<std::string>>, 4> formsOfBase_;
+};
+
+} // namespace zv::wordbuilder
