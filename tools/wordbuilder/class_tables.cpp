@@ -84,15 +84,16 @@ Candidates abstractNouns(const WordSources& sources, const Candidates& nouns) {
     return abstracts;
 }
 
-// Plural nouns that the part-of-speech lexicon records.
-Candidates lexiconPlurals(const WordSources& sources) {
-    Candidates plurals;
+// Words that the part-of-speech lexicon records with a tag (nns: plural noun, vbd: simple
+// past, vbg: -ing form).
+Candidates lexiconWords(const WordSources& sources, const char* tag) {
+    Candidates words;
     for (const auto& [word, tags] : sources.posLexicon().entries()) {
-        if (tags.count("nns") > 0 && word.size() >= 2) {
-            addCandidate(plurals, word, 0);
+        if (tags.count(tag) > 0 && word.size() >= 2) {
+            addCandidate(words, word, 0);
         }
     }
-    return plurals;
+    return words;
 }
 
 Candidates pluralNouns(const WordSources& sources, const Candidates& nouns) {
@@ -181,7 +182,7 @@ ClassTables buildClassTables(const WordSources& sources) {
     extendIfShort(candidates[PLURAL_NOUNS],
                   pluralNouns(sources, websterOnly(sources, &GcideEntry::noun, PartOfSpeech::Noun)),
                   pluralRows);
-    extendIfShort(candidates[PLURAL_NOUNS], lexiconPlurals(sources), pluralRows);
+    extendIfShort(candidates[PLURAL_NOUNS], lexiconWords(sources, "nns"), pluralRows);
     candidates[ADJECTIVES] = lemmaCandidates(sources, PartOfSpeech::Adjective);
     candidates[ADVERBS] = lemmaCandidates(sources, PartOfSpeech::Adverb);
     extendIfShort(candidates[ADVERBS],
@@ -202,8 +203,12 @@ ClassTables buildClassTables(const WordSources& sources) {
         addForms(tables, sources, websterOnly(sources, &GcideEntry::verb, PartOfSpeech::Verb),
                  forms);
     }
+    const char* const FORM_TAG[] = {"vbd", "vbg", "vbz"};
     for (int kind = 0; kind < 3; ++kind) {
-        candidates[std::size_t(FORM_CLASS[kind])] = forms[std::size_t(kind)];
+        const std::size_t c = std::size_t(FORM_CLASS[kind]);
+        candidates[c] = forms[std::size_t(kind)];
+        extendIfShort(candidates[c], lexiconWords(sources, FORM_TAG[kind]),
+                      WORD_CLASS_TABLES[c].rowCount);
     }
 
     for (int c = 0; c < WORD_CLASS_COUNT; ++c) {

@@ -102,7 +102,7 @@ Gcide::Gcide(const std::string& dictPath) {
     std::string header;
     int headerLines = 0;
     forEachLine(text, [&](std::string_view line) {
-        addWholeWords(line);
+        forEachWholeWord(line, [&](const std::string& word) { words_.insert(word); });
         if (!line.empty() && line[0] != ' ') {
             readEntryHeader(header);
             header = std::string(line);
@@ -118,29 +118,6 @@ Gcide::Gcide(const std::string& dictPath) {
 
 // "Eat \Eat\ ([=e]t), v. t. [imp. {Ate}; p. p. {Eaten}; p. pr. & vb. n. {Eating}.] [OE. ..."
 // "Ox \Ox\ ([o^]ks), n.; pl. {Oxen}. [AS. oxa; ..."
-// Words standing whole between spaces, punctuation and hyphens; a piece with markup inside
-// (syllable marks, accents) is no word.
-void Gcide::addWholeWords(std::string_view line) {
-    const std::string_view strip = ".,;:!?()[]{}\"'`\\";
-    for (const auto piece : splitOnWhitespace(line)) {
-        std::size_t from = 0;
-        while (from <= piece.size()) {
-            const std::size_t hyphen = std::min(piece.find('-', from), piece.size());
-            std::string_view word = piece.substr(from, hyphen - from);
-            while (!word.empty() && strip.find(word.front()) != std::string_view::npos) {
-                word.remove_prefix(1);
-            }
-            while (!word.empty() && strip.find(word.back()) != std::string_view::npos) {
-                word.remove_suffix(1);
-            }
-            if (isLetters(word)) {
-                words_.insert(lowerCase(word));
-            }
-            from = hyphen + 1;
-        }
-    }
-}
-
 void Gcide::readEntryHeader(const std::string& header) {
     const std::size_t firstSlash = header.find(" \\");
     if (firstSlash == std::string::npos) {

@@ -32,7 +32,6 @@ class Gcide {
     bool mentions(const std::string& word) const { return words_.count(word) > 0; }
 
   private:
-    void addWholeWords(std::string_view line);
     void readEntryHeader(const std::string& header);
 
     std::unordered_map<std::string, GcideEntry> entries_;

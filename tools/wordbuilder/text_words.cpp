@@ -1,5 +1,6 @@
 #include "tools/wordbuilder/text_words.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace zv::wordbuilder {
@@ -42,6 +43,28 @@ std::vector<std::string_view> splitOnWhitespace(std::string_view text) {
         }
     }
     return pieces;
+}
+
+void forEachWholeWord(std::string_view text, const std::function<void(const std::string&)>& visit) {
+    const std::string_view strip = ".,;:!?()[]{}\"'`\\";
+    for (const auto piece : splitOnWhitespace(text)) {
+        std::size_t from = 0;
+        while (from <= piece.size()) {
+            const std::size_t hyphen = std::min(piece.find('-', from), piece.size());
+            std::string_view word = piece.substr(from, hyphen - from);
+            while (!word.empty() && strip.find(word.front()) != std::string_view::npos) {
+                word.remove_prefix(1);
+            }
+            while (!word.empty() && strip.find(word.back()) != std::string_view::npos) {
+                word.remove_suffix(1);
+            }
+            const std::string lower = lowerCase(word);
+            if (isLowerWord(lower)) {
+                visit(lower);
+            }
+            from = hyphen + 1;
+        }
+    }
 }
 
 bool endsWith(std::string_view text, std::string_view tail) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ template <typename Visit> void forEachLetterRun(std::string_view text, Visit vis
         visit(word);
     }
 }
+
+// Calls visit(word) for every word that stands whole in the text (between spaces, hyphens and
+// punctuation) and is made of letters only, lower-cased; a piece with other marks inside
+// (digits, accents, syllable marks) is no word.
+void forEachWholeWord(std::string_view text, const std::function<void(const std::string&)>& visit);
 
 bool endsWith(std::string_view text, std::string_view tail);
 

@@ -21,7 +21,8 @@ int WordSources::tagCount(const std::string& word) const {
 }
 
 bool WordSources::isAttested(const std::string& word) const {
-    if (cmu_.find(word) != nullptr || gcide_.mentions(word) || posLexicon_.contains(word)) {
+    if (cmu_.find(word) != nullptr || gcide_.mentions(word) || posLexicon_.contains(word) ||
+        wordnet_.glossesMention(word)) {
         return true;
     }
     for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {

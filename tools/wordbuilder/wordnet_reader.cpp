@@ -54,7 +54,12 @@ void WordNet::readData(const std::string& path, PartOfSpeech part) {
         if (line.empty() || line[0] == ' ') {
             return;
         }
-        const auto fields = splitOnWhitespace(line.substr(0, line.find('|')));
+        const std::size_t gloss = line.find('|');
+        if (gloss != std::string_view::npos) {
+            forEachWholeWord(line.substr(gloss + 1),
+                             [&](const std::string& word) { glossWords_.insert(word); });
+        }
+        const auto fields = splitOnWhitespace(line.substr(0, gloss));
         Synset synset;
         synset.lexicographerFile = std::stoi(std::string(fields.at(1)));
         const int wordCount = std::stoi(std::string(fields.at(3)), nullptr, 16);

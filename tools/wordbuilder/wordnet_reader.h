@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zv::wordbuilder {
@@ -46,6 +47,8 @@ class WordNet {
     const std::vector<std::string>& exceptionFormsOf(PartOfSpeech part,
                                                      const std::string& base) const;
     int tagCount(PartOfSpeech part, const std::string& word) const;
+    // Whether the word stands whole in a gloss or an example sentence.
+    bool glossesMention(const std::string& word) const { return glossWords_.count(word) > 0; }
     // A noun written with a capital in every synset that holds it (a name, not a common noun).
     bool isProperNoun(const std::string& word) const;
 
@@ -60,6 +63,7 @@ class WordNet {
     std::array<std::unordered_map<std::uint32_t, Synset>, 4> synsets_;
     std::array<std::multimap<std::string, std::string>, 4> exceptions_;
     std::array<std::unordered_map<std::string, std::vector<std::string>>, 4> formsOfBase_;
+    std::unordered_set<std::string> glossWords_;
 };
 
 } // namespace zv::wordbuilder
