@@ -137,8 +137,7 @@ std::vector<AuthorSamples> buildAuthorSamples(const std::vector<AuthorText>& aut
         }
         AuthorSamples samples{authors[std::size_t(a)].name, nextId - 1, nextId - 1 + share, {}};
         for (int k = 0; k < share; ++k) {
-            const std::size_t pick =
-                (2 * std::size_t(k) + 1) * passages.size() / (2 * std::size_t(share));
+            const std::size_t pick = std::size_t(k) * passages.size() / std::size_t(share);
             samples.samples.push_back(passages[pick]);
         }
         nextId += share;

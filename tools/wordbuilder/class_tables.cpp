@@ -12,15 +12,36 @@ namespace {
 // Lexicographer files of abstract nouns: attributes, cognition, feelings, motives, states.
 const std::set<int> ABSTRACT_LEXICOGRAPHER_FILES = {7, 9, 12, 16, 26};
 
-// Candidates of one class: word -> how much the word is used in that class (WordNet's tag
-// count of the lemma it belongs to).
-using Candidates = std::map<std::string, int>;
+// Penn Treebank tags of each class, as the part-of-speech lexicon uses them.
+const std::array<std::set<std::string>, WORD_CLASS_COUNT> LEXICON_TAGS = {{{"nn"},
+                                                                           {"nns"},
+                                                                           {"vbd"},
+                                                                           {"vbg"},
+                                                                           {"vbz"},
+                                                                           {"vb", "vbp"},
+                                                                           {"rb", "rbr", "rbs"},
+                                                                           {"nn"},
+                                                                           {"jj", "jjr", "jjs"}}};
 
-void addCandidate(Candidates& candidates, const std::string& word, int strength) {
-    const auto [place, added] = candidates.emplace(word, strength);
-    if (!added) {
-        place->second = std::max(place->second, strength);
+// How much a word is used in one class, from WordNet's tag counts of the lemma it belongs to:
+// the lemma's tags in this part of speech and in all of them.
+struct ClassUse {
+    int tags = 0;
+    int lemmaTags = 0;
+};
+
+// Candidates of one class: word -> its use in that class.
+using Candidates = std::map<std::string, ClassUse>;
+
+void addCandidate(Candidates& candidates, const std::string& word, ClassUse use) {
+    const auto [place, added] = candidates.emplace(word, use);
+    if (!added && use.tags > place->second.tags) {
+        place->second = use;
     }
+}
+
+ClassUse lemmaUse(const WordSources& sources, PartOfSpeech part, const std::string& lemma) {
+    return {sources.wordnet().tagCount(part, lemma), sources.tagCount(lemma)};
 }
 
 bool isStorableLemma(const std::string& word) {
@@ -50,9 +71,9 @@ bool isPluralOfAnotherNoun(const WordSources& sources, const std::string& word) 
 
 Candidates lemmaCandidates(const WordSources& sources, PartOfSpeech part) {
     Candidates candidates;
-    for (const auto& [word, lemma] : sources.wordnet().lemmas(part)) {
-        if (isStorableLemma(word)) {
-            addCandidate(candidates, word, lemma.tagCount);
+    for (const auto& entry : sources.wordnet().lemmas(part)) {
+        if (isStorableLemma(entry.first)) {
+            addCandidate(candidates, entry.first, lemmaUse(sources, part, entry.first));
         }
     }
     return candidates;
@@ -60,10 +81,11 @@ Candidates lemmaCandidates(const WordSources& sources, PartOfSpeech part) {
 
 Candidates singularNouns(const WordSources& sources) {
     Candidates nouns;
-    for (const auto& [word, lemma] : sources.wordnet().lemmas(PartOfSpeech::Noun)) {
+    for (const auto& entry : sources.wordnet().lemmas(PartOfSpeech::Noun)) {
+        const std::string& word = entry.first;
         if (isStorableLemma(word) && !sources.wordnet().isProperNoun(word) &&
             !isPluralOfAnotherNoun(sources, word)) {
-            addCandidate(nouns, word, lemma.tagCount);
+            addCandidate(nouns, word, lemmaUse(sources, PartOfSpeech::Noun, word));
         }
     }
     return nouns;
@@ -72,25 +94,24 @@ Candidates singularNouns(const WordSources& sources) {
 // Nouns whose most frequent sense is a quality, state, feeling or idea.
 Candidates abstractNouns(const WordSources& sources, const Candidates& nouns) {
     Candidates abstracts;
-    for (const auto& [word, strength] : nouns) {
+    for (const auto& [word, use] : nouns) {
         const Lemma* lemma = sources.wordnet().lemma(PartOfSpeech::Noun, word);
-        const int lexicographerFile =
-            sources.wordnet().synset(PartOfSpeech::Noun, lemma->synsets.front()).lexicographerFile;
-        if (ABSTRACT_LEXICOGRAPHER_FILES.count(lexicographerFile) > 0) {
-            // Ahead of the plain noun class, so an abstract noun is counted as abstract.
-            addCandidate(abstracts, word, strength + 1);
+        const Synset& first = sources.wordnet().synset(PartOfSpeech::Noun, lemma->synsets.front());
+        if (ABSTRACT_LEXICOGRAPHER_FILES.count(first.lexicographerFile) > 0) {
+            addCandidate(abstracts, word, use);
         }
     }
     return abstracts;
 }
 
-// Words that the part-of-speech lexicon records with a tag (nns: plural noun, vbd: simple
-// past, vbg: -ing form).
+// Words that the part-of-speech lexicon records mostly with a tag (nns: plural noun, vbd:
+// simple past, vbg: -ing form).
 Candidates lexiconWords(const WordSources& sources, const char* tag) {
     Candidates words;
-    for (const auto& [word, tags] : sources.posLexicon().entries()) {
-        if (tags.count(tag) > 0 && word.size() >= 2) {
-            addCandidate(words, word, 0);
+    for (const auto& entry : sources.posLexicon().entries()) {
+        const std::string& word = entry.first;
+        if (word.size() >= 2 && sources.posLexicon().isLikeliestTag(word, tag)) {
+            addCandidate(words, word, {});
         }
     }
     return words;
@@ -98,10 +119,10 @@ Candidates lexiconWords(const WordSources& sources, const char* tag) {
 
 Candidates pluralNouns(const WordSources& sources, const Candidates& nouns) {
     Candidates plurals;
-    for (const auto& [noun, strength] : nouns) {
+    for (const auto& [noun, use] : nouns) {
         for (const std::string& plural : pluralForms(sources, noun)) {
             if (plural != noun) {
-                addCandidate(plurals, plural, strength);
+                addCandidate(plurals, plural, use);
             }
         }
     }
@@ -116,28 +137,27 @@ Candidates websterOnly(const WordSources& sources, bool GcideEntry::*part,
     for (const auto& [word, entry] : sources.gcide().entries()) {
         if (entry.*part && isStorableLemma(word) &&
             sources.wordnet().lemma(wordnetPart, word) == nullptr) {
-            addCandidate(candidates, word, 0);
+            addCandidate(candidates, word, {});
         }
     }
     return candidates;
 }
 
-void addForms(ClassTables& tables, const WordSources& sources, const Candidates& verbs,
-              std::array<Candidates, 3>& forms) {
-    for (const auto& [verb, strength] : verbs) {
+void addVerbForms(ClassTables& tables, const WordSources& sources, const Candidates& verbs,
+                  std::array<Candidates, 3>& forms) {
+    for (const auto& [verb, use] : verbs) {
         auto& formsOfVerb = tables.formsOfVerb[verb];
         for (const VerbForm kind : {VerbForm::Past, VerbForm::Ing, VerbForm::ThirdPerson}) {
             const auto made = verbForms(sources, verb, kind);
             if (!made.empty()) {
-                formsOfVerb[int(kind)] = made.front();
+                formsOfVerb[std::size_t(kind)] = made.front();
             }
             for (const std::string& form : made) {
-                addCandidate(forms[int(kind)], form, strength);
-                auto [place, added] =
+                addCandidate(forms[std::size_t(kind)], form, use);
+                const auto [place, added] =
                     tables.verbInflections.emplace(form, VerbInflection{verb, kind});
                 if (!added &&
-                    sources.wordnet().tagCount(PartOfSpeech::Verb, verb) >
-                        sources.wordnet().tagCount(PartOfSpeech::Verb, place->second.base)) {
+                    use.tags > sources.wordnet().tagCount(PartOfSpeech::Verb, place->second.base)) {
                     place->second = VerbInflection{verb, kind};
                 }
             }
@@ -145,29 +165,58 @@ void addForms(ClassTables& tables, const WordSources& sources, const Candidates&
     }
 }
 
-// The table's words: the most common candidates, as many as the table has rows.
-std::vector<std::string> mostCommon(const WordSources& sources, const Candidates& candidates,
-                                    int rows) {
-    std::vector<std::string> words;
-    words.reserve(candidates.size());
-    for (const auto& entry : candidates) {
-        words.push_back(entry.first);
-    }
-    std::sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
-        return sources.isMoreCommon(a, b);
-    });
-    if (words.size() > std::size_t(rows)) {
-        words.resize(std::size_t(rows));
-    }
-    return words;
-}
-
 void extendIfShort(Candidates& candidates, const Candidates& more, int rows) {
     if (candidates.size() < std::size_t(rows)) {
-        for (const auto& [word, strength] : more) {
-            addCandidate(candidates, word, strength);
+        for (const auto& [word, use] : more) {
+            addCandidate(candidates, word, use);
         }
     }
+}
+
+// False for a word that the lexicon knows, but not (or hardly ever) in this class (at as a
+// noun, thing as an -ing form): such words rank after all others.
+bool lexiconAllows(const WordSources& sources, const std::string& word, int classNumber) {
+    if (!sources.posLexicon().contains(word)) {
+        return true;
+    }
+    for (const std::string& tag : LEXICON_TAGS[std::size_t(classNumber)]) {
+        if (sources.posLexicon().isUsualTag(word, tag)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The table's words, most used in this class first: the word's frequency in the texts scaled
+// by the share of its lemma's tagged senses that belong to the class (know is common, the
+// noun know is not), then overall commonness.
+std::vector<std::string> mostUsed(const WordSources& sources, const Candidates& candidates,
+                                  int classNumber, int rows) {
+    struct Ranked {
+        const std::string* word;
+        bool allowed;
+        double use;
+    };
+    std::vector<Ranked> ranked;
+    for (const auto& [word, use] : candidates) {
+        const double share = double(use.tags + 1) / double(use.lemmaTags + 1);
+        ranked.push_back({&word, lexiconAllows(sources, word, classNumber),
+                          double(sources.frequency(word)) * share});
+    }
+    std::sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
+        if (a.allowed != b.allowed) {
+            return a.allowed;
+        }
+        if (a.use != b.use) {
+            return a.use > b.use;
+        }
+        return sources.isMoreCommon(*a.word, *b.word);
+    });
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < ranked.size() && i < std::size_t(rows); ++i) {
+        words.push_back(*ranked[i].word);
+    }
+    return words;
 }
 
 } // namespace
@@ -177,12 +226,14 @@ ClassTables buildClassTables(const WordSources& sources) {
     std::array<Candidates, WORD_CLASS_COUNT> candidates;
     candidates[NOUNS] = singularNouns(sources);
     candidates[ABSTRACTS] = abstractNouns(sources, candidates[NOUNS]);
-    candidates[PLURAL_NOUNS] = pluralNouns(sources, candidates[NOUNS]);
     const int pluralRows = WORD_CLASS_TABLES[PLURAL_NOUNS].rowCount;
+    candidates[PLURAL_NOUNS] = pluralNouns(sources, candidates[NOUNS]);
     extendIfShort(candidates[PLURAL_NOUNS],
                   pluralNouns(sources, websterOnly(sources, &GcideEntry::noun, PartOfSpeech::Noun)),
                   pluralRows);
     extendIfShort(candidates[PLURAL_NOUNS], lexiconWords(sources, "nns"), pluralRows);
+    extendIfShort(candidates[PLURAL_NOUNS],
+                  websterOnly(sources, &GcideEntry::pluralNoun, PartOfSpeech::Noun), pluralRows);
     candidates[ADJECTIVES] = lemmaCandidates(sources, PartOfSpeech::Adjective);
     candidates[ADVERBS] = lemmaCandidates(sources, PartOfSpeech::Adverb);
     extendIfShort(candidates[ADVERBS],
@@ -191,22 +242,22 @@ ClassTables buildClassTables(const WordSources& sources) {
 
     candidates[VERBS] = lemmaCandidates(sources, PartOfSpeech::Verb);
     std::array<Candidates, 3> forms;
-    addForms(tables, sources, candidates[VERBS], forms);
+    addVerbForms(tables, sources, candidates[VERBS], forms);
     const int FORM_CLASS[] = {VERBS_PAST, VERBS_ING, VERBS_PRESENT};
+    const char* const FORM_TAG[] = {"vbd", "vbg", "vbz"};
     bool formsShort = false;
-    for (int kind = 0; kind < 3; ++kind) {
+    for (std::size_t kind = 0; kind < 3; ++kind) {
         formsShort = formsShort ||
-                     forms[std::size_t(kind)].size() <
+                     forms[kind].size() <
                          std::size_t(WORD_CLASS_TABLES[std::size_t(FORM_CLASS[kind])].rowCount);
     }
     if (formsShort) {
-        addForms(tables, sources, websterOnly(sources, &GcideEntry::verb, PartOfSpeech::Verb),
-                 forms);
+        addVerbForms(tables, sources, websterOnly(sources, &GcideEntry::verb, PartOfSpeech::Verb),
+                     forms);
     }
-    const char* const FORM_TAG[] = {"vbd", "vbg", "vbz"};
-    for (int kind = 0; kind < 3; ++kind) {
+    for (std::size_t kind = 0; kind < 3; ++kind) {
         const std::size_t c = std::size_t(FORM_CLASS[kind]);
-        candidates[c] = forms[std::size_t(kind)];
+        candidates[c] = forms[kind];
         extendIfShort(candidates[c], lexiconWords(sources, FORM_TAG[kind]),
                       WORD_CLASS_TABLES[c].rowCount);
     }
@@ -214,7 +265,7 @@ ClassTables buildClassTables(const WordSources& sources) {
     for (int c = 0; c < WORD_CLASS_COUNT; ++c) {
         const WordClassTable& table = WORD_CLASS_TABLES[std::size_t(c)];
         tables.words[std::size_t(c)] =
-            mostCommon(sources, candidates[std::size_t(c)], table.rowCount);
+            mostUsed(sources, candidates[std::size_t(c)], c, table.rowCount);
         const std::size_t made = tables.words[std::size_t(c)].size();
         if (made < std::size_t(table.rowCount)) {
             tables.shortfalls.push_back(std::string(table.name) + ": " + std::to_string(made) +
@@ -222,13 +273,15 @@ ClassTables buildClassTables(const WordSources& sources) {
         }
     }
 
-    // CLASSNUM: the class of greatest use; ties go to the lower class number.
-    std::unordered_map<std::string, int> bestStrength;
+    // CLASSNUM: the class in which the word is most used; an abstract noun counts as abstract
+    // rather than as a plain noun, and other ties go to the lower class number.
+    std::unordered_map<std::string, int> mostTags;
     for (int c = 0; c < WORD_CLASS_COUNT; ++c) {
-        for (const auto& [word, strength] : candidates[std::size_t(c)]) {
-            const auto [place, added] = bestStrength.emplace(word, strength);
-            if (added || strength > place->second) {
-                place->second = strength;
+        for (const auto& [word, use] : candidates[std::size_t(c)]) {
+            const int tags = use.tags + (c == ABSTRACTS ? 1 : 0);
+            const auto [place, added] = mostTags.emplace(word, tags);
+            if (added || tags > place->second) {
+                place->second = tags;
                 tables.classNumbers[word] = c;
             }
         }

@@ -23,16 +23,24 @@ bool isLetters(std::string_view word) {
 }
 
 // Drops accent and symbol markup such as "[a^]" or "[root]" (brackets without spaces) and
-// every parenthesised pronunciation, so that only words, labels and {forms} remain.
+// every parenthesised pronunciation, so that only words, labels and {forms} remain; the
+// ligatures [ae] and [oe] become their two letters.
 std::string withoutMarkup(std::string_view text) {
     std::string plain;
     int parentheses = 0;
+    bool inBraces = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '[') {
             const std::size_t close = text.find(']', i);
             if (close != std::string_view::npos && close - i <= 9 &&
                 text.substr(i, close - i).find(' ') == std::string_view::npos) {
+                const std::string_view code = text.substr(i + 1, close - i - 1);
+                if (code == "ae" || code == "oe") {
+                    plain += code; // the ligatures of chelae, foetus
+                } else if (inBraces) {
+                    plain += '#'; // an accented letter: the form is no plain word
+                }
                 i = close;
                 continue;
             }
@@ -42,6 +50,7 @@ std::string withoutMarkup(std::string_view text) {
         } else if (c == ')' && parentheses > 0) {
             --parentheses;
         } else if (parentheses == 0) {
+            inBraces = c == '{' || (inBraces && c != '}');
             plain.push_back(c);
         }
     }
@@ -61,8 +70,9 @@ bool startsWithInflectionLabel(std::string_view text) {
 // "or" or a comma joins alternatives; anything longer (a remark, a sentence) ends the list.
 constexpr std::size_t LONGEST_JOIN = 16;
 
-// Reads "imp. {Sung}or {Sang}; p. p. {Sung}; p. pr. & vb. n. {Singing}" into the entry.
-void readInflections(std::string_view text, GcideEntry& entry) {
+// Reads "imp. {Sung}or {Sang}; p. p. {Sung}; p. pr. & vb. n. {Singing}" into the entry: verb
+// forms from a verb's entry, plurals from a noun's (a pronoun's "pl. {They}" is no plural noun).
+void readInflections(std::string_view text, bool isVerb, bool isNoun, GcideEntry& entry) {
     std::vector<std::string>* targets[4] = {};
     std::size_t from = 0;
     std::size_t open = 0;
@@ -77,12 +87,15 @@ void readInflections(std::string_view text, GcideEntry& entry) {
                               gap.find("pl.") != std::string_view::npos ||
                               gap.find("3d") != std::string_view::npos;
         if (hasLabel) {
-            targets[0] = gap.find("imp.") != std::string_view::npos ? &entry.pastForms : nullptr;
-            targets[1] = gap.find("p. pr.") != std::string_view::npos ? &entry.ingForms : nullptr;
-            targets[2] =
-                gap.find("3d") != std::string_view::npos ? &entry.thirdPersonForms : nullptr;
-            targets[3] = gap.find("pl.") != std::string_view::npos ? &entry.pluralForms : nullptr;
-        } else if (gap.size() > LONGEST_JOIN || gap.find("Obs") != std::string_view::npos) {
+            const auto labelled = [&](const char* label, bool applies) {
+                return applies && gap.find(label) != std::string_view::npos;
+            };
+            targets[0] = labelled("imp.", isVerb) ? &entry.pastForms : nullptr;
+            targets[1] = labelled("p. pr.", isVerb) ? &entry.ingForms : nullptr;
+            targets[2] = labelled("3d", isVerb) ? &entry.thirdPersonForms : nullptr;
+            targets[3] = labelled("pl.", isNoun) ? &entry.pluralForms : nullptr;
+        } else if (gap.size() > LONGEST_JOIN || gap.find(';') != std::string_view::npos ||
+                   gap.find("Obs") != std::string_view::npos) {
             std::fill(std::begin(targets), std::end(targets), nullptr);
         }
         const std::string_view form = text.substr(open + 1, close - open - 1);
@@ -138,10 +151,14 @@ void Gcide::readEntryHeader(const std::string& header) {
     const auto partStartsWith = [&](std::string_view label) {
         return tail.substr(0, label.size()) == label;
     };
-    entry.verb = entry.verb || partStartsWith("v. t.") || partStartsWith("v. i.");
+    const bool isVerb = partStartsWith("v. t.") || partStartsWith("v. i.");
+    const bool isPluralNoun = partStartsWith("n. pl.");
+    const bool isNoun = !isPluralNoun && (partStartsWith("n.") || partStartsWith("n,"));
+    entry.verb = entry.verb || isVerb;
+    entry.noun = entry.noun || isNoun;
+    entry.pluralNoun = entry.pluralNoun || isPluralNoun;
     entry.adverb = entry.adverb || partStartsWith("adv.");
     entry.adjective = entry.adjective || partStartsWith("a.") || partStartsWith("a,");
-    entry.noun = entry.noun || partStartsWith("n.") || partStartsWith("n,");
 
     // The inflections stand in the first bracket when it opens with a label, or else
     // between the part of speech and the etymology bracket.
@@ -153,7 +170,7 @@ void Gcide::readEntryHeader(const std::string& header) {
             tail.substr(bracket + 1, close == std::string_view::npos ? std::string_view::npos
                                                                      : close - bracket - 1);
     }
-    readInflections(inflections, entry);
+    readInflections(inflections, isVerb, isNoun, entry);
 }
 
 const GcideEntry* Gcide::find(const std::string& word) const {

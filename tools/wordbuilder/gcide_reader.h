@@ -12,6 +12,7 @@ namespace zv::wordbuilder {
 // inflected forms its entries list, lower-cased.
 struct GcideEntry {
     bool noun = false;
+    bool pluralNoun = false; // "n. pl.": a noun only used in the plural
     bool verb = false;
     bool adjective = false;
     bool adverb = false;

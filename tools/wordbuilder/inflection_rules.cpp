@@ -2,6 +2,9 @@
 
 #include "tools/wordbuilder/text_words.h"
 
+#include <string_view>
+#include <utility>
+
 namespace zv::wordbuilder {
 
 namespace {
@@ -55,6 +58,20 @@ std::vector<std::string> pluralCandidates(const std::string& noun) {
         return {noun + "s", noun + "es"};
     }
     return {noun + "s"};
+}
+
+std::vector<std::string> learnedPluralCandidates(const std::string& noun) {
+    static const std::pair<const char*, const char*> ENDINGS[] = {
+        {"man", "men"}, {"f", "ves"}, {"fe", "ves"}, {"is", "es"},   {"us", "i"},
+        {"um", "a"},    {"on", "a"},  {"a", "ae"},   {"ex", "ices"}, {"ix", "ices"}};
+    std::vector<std::string> candidates;
+    for (const auto& [singular, plural] : ENDINGS) {
+        const std::size_t length = std::string_view(singular).size();
+        if (endsWith(noun, singular) && noun.size() > length + 1) {
+            candidates.push_back(withoutLast(noun, length) + plural);
+        }
+    }
+    return candidates;
 }
 
 std::vector<std::string> thirdPersonCandidates(const std::string& verb) {

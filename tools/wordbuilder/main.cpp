@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -62,10 +63,12 @@ int build(const std::map<std::string, std::string>& options) {
     for (const WordRow& row : content.wordList) {
         trainingWords.push_back(row.word);
     }
+    const std::set<std::string> listed(trainingWords.begin(), trainingWords.end());
     content.nonsenseWords = inventWords(
         trainingWords, std::size_t(zv::SHIPPED_WORDBOOKS[0].rowCount),
         [&](const std::string& word) {
-            return sources.isAttested(word) || sources.frequency(word) > 0;
+            return listed.count(word) > 0 || sources.isAttested(word) ||
+                   sources.frequency(word) > 0;
         },
         generator);
     content.periodPhrases =

@@ -3,7 +3,24 @@
 #include "tools/wordbuilder/source_files.h"
 #include "tools/wordbuilder/text_words.h"
 
+#include <algorithm>
+
 namespace zv::wordbuilder {
+
+namespace {
+
+// Log probabilities this far below the likeliest tag's mark a rare or mistaken tagging.
+constexpr double USUAL_TAG_MARGIN = 7.5;
+
+double likeliest(const PosLexicon::Tags& tags) {
+    double best = -1e9;
+    for (const auto& tag : tags) {
+        best = std::max(best, tag.second);
+    }
+    return best;
+}
+
+} // namespace
 
 PosLexicon::PosLexicon(const std::string& path) {
     forEachLine(readFile(path), [&](std::string_view line) {
@@ -18,18 +35,24 @@ PosLexicon::PosLexicon(const std::string& path) {
         if (!isLowerWord(word)) {
             return;
         }
-        auto& tags = tags_[word];
-        // Each tag follows an opening parenthesis and precedes its log probability.
+        Tags tags;
+        // Each "(tag logprob)" pair stands in its own parentheses.
         for (std::size_t open = line.find('(', quote); open != std::string_view::npos;
              open = line.find('(', open + 1)) {
             const std::size_t space = line.find(' ', open);
-            if (space == std::string_view::npos || space == open + 1) {
+            const std::size_t close = line.find(')', open);
+            if (space == std::string_view::npos || close == std::string_view::npos ||
+                space == open + 1 || close < space) {
                 continue;
             }
-            const std::string_view tag = line.substr(open + 1, space - open - 1);
-            if (tag.find('(') == std::string_view::npos && isLowerWord(tag.substr(0, 1))) {
-                tags.insert(std::string(tag));
+            const std::string tag(line.substr(open + 1, space - open - 1));
+            // Proper-noun tags say nothing of the common word (cat is a stock symbol too).
+            if (isLowerWord(tag) && tag != "nnp" && tag != "nnps") {
+                tags[tag] = std::stod(std::string(line.substr(space + 1, close - space - 1)));
             }
+        }
+        if (!tags.empty()) {
+            tags_.emplace(word, std::move(tags));
         }
     });
 }
@@ -37,6 +60,25 @@ PosLexicon::PosLexicon(const std::string& path) {
 bool PosLexicon::hasTag(const std::string& word, const std::string& tag) const {
     const auto found = tags_.find(word);
     return found != tags_.end() && found->second.count(tag) > 0;
+}
+
+bool PosLexicon::isUsualTag(const std::string& word, const std::string& tag) const {
+    const auto found = tags_.find(word);
+    if (found == tags_.end()) {
+        return false;
+    }
+    const auto probability = found->second.find(tag);
+    return probability != found->second.end() &&
+           probability->second >= likeliest(found->second) - USUAL_TAG_MARGIN;
+}
+
+bool PosLexicon::isLikeliestTag(const std::string& word, const std::string& tag) const {
+    const auto found = tags_.find(word);
+    if (found == tags_.end()) {
+        return false;
+    }
+    const auto probability = found->second.find(tag);
+    return probability != found->second.end() && probability->second == likeliest(found->second);
 }
 
 } // namespace zv::wordbuilder

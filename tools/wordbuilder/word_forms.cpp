@@ -73,7 +73,8 @@ std::vector<std::string> pluralForms(const WordSources& sources, const std::stri
         }
     }
     if (forms.empty()) {
-        return regularForm(sources, pluralCandidates(noun));
+        forms = regularForm(sources, pluralCandidates(noun));
+        return forms.empty() ? regularForm(sources, learnedPluralCandidates(noun)) : forms;
     }
     return mostCommonFirst(sources, forms);
 }
