@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config clang clang-format libclang-rt-14-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     qt6-base-dev qt6-webengine-dev libgl-dev
-    libsqlite3-dev sqlite3
+    libsqlite3-dev sqlite3 zlib1g-dev
     libcurl4-openssl-dev libgumbo-dev libcpp-httplib-dev
     wordnet-base festlex-cmu festlex-poslex dict-gcide
     xvfb xauth

@@ -3,6 +3,7 @@
 #include "tools/wordbuilder/source_files.h"
 #include "tools/wordbuilder/text_words.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace zv::wordbuilder {
@@ -47,9 +48,18 @@ char finalMark(std::string_view word) {
     return word.empty() ? '\0' : word.back();
 }
 
+// "K." or "Mr." ends no sentence.
+bool isAbbreviation(std::string_view word) {
+    static const std::set<std::string_view> TITLES = {"Mr.",     "Mrs.", "Dr.",   "St.",  "Mme.",
+                                                      "Messrs.", "Jr.",  "Capt.", "Col.", "Rev.",
+                                                      "Prof.",   "Gen.", "Lt.",   "Sr."};
+    const bool initial = word.size() == 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] == '.';
+    return initial || TITLES.count(word) > 0;
+}
+
 bool endsSentence(std::string_view word) {
     const char mark = finalMark(word);
-    return mark == '.' || mark == '!' || mark == '?';
+    return (mark == '.' || mark == '!' || mark == '?') && !isAbbreviation(word);
 }
 
 bool endsClause(std::string_view word) {
