@@ -93,13 +93,14 @@ std::vector<std::string> cutPassages(const std::string& text, std::size_t minWor
     std::vector<std::string> passages;
     std::size_t start = 0;
     std::size_t lastClause = 0; // end (exclusive) of the last clause inside the passage
-    // A passage shorter than minWords (a heading, a lone number) is dropped.
+    // A passage shorter than minWords (a heading) or made mostly of marks and numbers
+    // ("* * *") is dropped.
     const auto emit = [&](std::size_t end) {
         std::size_t lettered = 0;
         for (std::size_t i = start; i < end; ++i) {
             lettered += hasLetter(words[i].text) ? 1 : 0;
         }
-        if (lettered >= minWords) {
+        if (end - start >= minWords && 2 * lettered > end - start) {
             passages.push_back(joinWords(words, start, end));
         }
         start = end;
