@@ -31,7 +31,7 @@ Cafe \Ca*fe"\, n.; pl. {Caf['e]s}. A coffee house.
 He \He\ (h[=e]), pron. [nom. {He}; poss. {His}; obj. {Him}; pl.
    nom. {They}; poss. {Their} or {Theirs}; obj. {Them}.]
 
-Happily \Hap"pi*ly\, adv. In a happy manner.
+Happily \Hap"pi*ly\, adv. In a happy manner, as in encyclop[ae]dias.
 
 Aborigines \Ab`o*rig"i*nes\, n. pl. The first inhabitants.
 )";
@@ -73,7 +73,8 @@ TEST_F(GcideTest, ReadsListedInflectionsWithoutRemarksOrObsoleteForms) {
 }
 
 TEST_F(GcideTest, MentionsWholeWordsOfItsText) {
-    for (const char* word : {"chew", "swallow", "devour", "self", "moving", "inhabitants"}) {
+    for (const char* word :
+         {"chew", "swallow", "devour", "self", "moving", "inhabitants", "encyclopaedias"}) {
         EXPECT_TRUE(gcide.mentions(word)) << word;
     }
     for (const char* word : {"mov", "hap", "pily", "ca"}) {

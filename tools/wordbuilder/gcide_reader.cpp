@@ -57,6 +57,18 @@ std::string withoutMarkup(std::string_view text) {
     return plain;
 }
 
+// The text with the ligature codes [ae] and [oe] written as two letters (encyclop[ae]dias).
+std::string withLigatures(std::string_view text) {
+    std::string plain(text);
+    for (const char* code : {"[ae]", "[oe]", "[AE]", "[OE]"}) {
+        for (std::size_t at = plain.find(code); at != std::string::npos;
+             at = plain.find(code, at)) {
+            plain.replace(at, 4, std::string(code + 1, 2));
+        }
+    }
+    return plain;
+}
+
 bool startsWithInflectionLabel(std::string_view text) {
     for (const char* label : {"imp.", "p. p.", "p. pr.", "pl.", "Compar.", "3d", "obs.", "Obs."}) {
         if (text.substr(0, std::string_view(label).size()) == label) {
@@ -115,7 +127,8 @@ Gcide::Gcide(const std::string& dictPath) {
     std::string header;
     int headerLines = 0;
     forEachLine(text, [&](std::string_view line) {
-        forEachWholeWord(line, [&](const std::string& word) { words_.insert(word); });
+        forEachWholeWord(withLigatures(line),
+                         [&](const std::string& word) { words_.insert(word); });
         if (!line.empty() && line[0] != ' ') {
             readEntryHeader(header);
             header = std::string(line);

@@ -28,6 +28,9 @@ const char* const USAGE =
     "--corpus DIR --output FILE\n";
 
 std::map<std::string, std::string> parseOptions(int argc, char** argv) {
+    if (argc % 2 == 0) {
+        throw std::invalid_argument(std::string("no value after ") + argv[argc - 1]);
+    }
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strncmp(argv[i], "--", 2) != 0) {
@@ -36,7 +39,7 @@ std::map<std::string, std::string> parseOptions(int argc, char** argv) {
         options[argv[i] + 2] = argv[i + 1];
     }
     for (const char* required : {"wordnet", "cmudict", "gcide", "poslex", "corpus", "output"}) {
-        if (options.count(required) == 0 || argc % 2 == 0) {
+        if (options.count(required) == 0) {
             throw std::invalid_argument(std::string("missing --") + required);
         }
     }
