@@ -42,5 +42,16 @@ TEST(TextDocumentMapping, ReplacingIsNoStepOfTheEditorsOwnUndo) {
     EXPECT_TRUE(qtDocument.isUndoRedoEnabled());
 }
 
+TEST(TextDocumentMapping, PastedHtmlKeepsItsFaceSizeAndColours) {
+    QTextDocument qtDocument;
+    qtDocument.setDefaultFont(QFont("Courier", 10));
+    qtDocument.setHtml("<span style=\"font-family:Times; font-size:14pt; color:#ff0000; "
+                       "background-color:#ffff00\">x</span>");
+    CharFormat expected = samples::plain("Times", 28);
+    expected.textColour = rgb(255, 0, 0);
+    expected.backgroundColour = rgb(255, 255, 0);
+    EXPECT_EQ(styledDocumentOf(qtDocument), samples::runs({{"x", expected}}));
+}
+
 } // namespace
 } // namespace zv
