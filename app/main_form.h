@@ -16,6 +16,7 @@ class QMenu;
 namespace zv {
 
 class Fader;
+class trackview;
 
 // The main form: the text area, the tools grouped around it and the command table that maps
 // every control, menu and key id to its command.
@@ -42,6 +43,8 @@ class Czivureduv4View : public QWidget {
     const QString& homeFolder() const { return homeFolder_; }
     // Tracks count from 0.
     bool trackOn(int track) const { return trackOn_[track]; }
+    // The track's window, or nullptr before the track is first shown.
+    trackview* trackWindow(int track) const { return tracks_[track]; }
     QMenu& contextMenu() { return *contextMenu_; }
 
   protected:
@@ -88,6 +91,8 @@ class Czivureduv4View : public QWidget {
     QtTextArea* textArea_ = nullptr;
     QMenu* contextMenu_ = nullptr;
     std::array<bool, 4> trackOn_{};
+    // Made the first time each track is shown; they live as long as the form.
+    std::array<trackview*, 4> tracks_{};
     QString homeFolder_;
 };
 

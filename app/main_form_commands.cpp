@@ -4,6 +4,8 @@
 #include "app/font_defaults.h"
 #include "app/main_form.h"
 #include "app/print_text.h"
+#include "app/trackview.h"
+#include "db/home_folder.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_file.h"
 #include "engine/text_model.h"
@@ -164,9 +166,15 @@ void Czivureduv4View::openWebSite() {
 void Czivureduv4View::showTrack(int track) {
     control<QAbstractButton>(ids::trackOffs[track])->setChecked(true);
     trackOn_[track] = true;
+    if (!tracks_[track])
+        tracks_[track] = new trackview(track + 1, generator_, dialogs_,
+                                       databasePath(homeFolder_.toStdString()), this);
+    tracks_[track]->showTrack();
 }
 
 void Czivureduv4View::switchTrackOff(int track) {
+    if (tracks_[track])
+        tracks_[track]->close();
     control<QAbstractButton>(ids::trackOffs[track])->setChecked(false);
     trackOn_[track] = false;
 }

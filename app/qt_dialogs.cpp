@@ -74,4 +74,8 @@ void QtDialogs::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
+std::unique_ptr<ShellDialogs> QtDialogs::dialogsFor(QWidget& window) {
+    return std::make_unique<QtDialogs>(&window);
+}
+
 } // namespace zv

@@ -24,6 +24,7 @@ class QtDialogs : public ShellDialogs {
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::unique_ptr<QPrinter> defaultPrinter() override;
     void openUrl(const QUrl& url) override;
+    std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) override;
 
     // The wait message once it has been shown, else nothing.
     const waitmessage* waitMessage() const { return waitMessage_; }

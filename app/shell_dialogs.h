@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+
 #include <memory>
 #include <optional>
 
@@ -30,6 +32,9 @@ class ShellDialogs : public Dialogs {
     virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
     // The system's "open" action for a local document or a web address.
     virtual void openUrl(const QUrl& url) = 0;
+    // The same kind of dialogs for another window (a track window), owned by it: its message
+    // boxes and its wait message belong to that window.
+    virtual std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) = 0;
 };
 
 } // namespace zv

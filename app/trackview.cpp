@@ -16,12 +16,13 @@ QString trackTitle(int track) {
     return track == 2 ? QStringLiteral("Zivureduv  2") : QString("Zivureduv TRACK %1").arg(track);
 }
 
-trackview::trackview(int track, RandomGenerator& generator, const DialogsFactory& makeDialogs,
+trackview::trackview(int track, RandomGenerator& generator, ShellDialogs& ownerDialogs,
                      std::string databasePath, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint),
-      generator_(generator), dialogs_(makeDialogs(*this)), databasePath_(std::move(databasePath)) {
+      generator_(generator), dialogs_(ownerDialogs.dialogsFor(*this)),
+      databasePath_(std::move(databasePath)) {
     setWindowTitle(trackTitle(track));
     buildControls();
     buildContextMenu();

@@ -25,11 +25,10 @@ class trackview : public QDialog {
     Q_OBJECT
 
   public:
-    // Each window has the message boxes and wait message of its own.
-    using DialogsFactory = std::function<std::unique_ptr<ShellDialogs>(QWidget& window)>;
-
-    // Track 1 to 4, kept in front of its owner. A new window reseeds the shared generator.
-    trackview(int track, RandomGenerator& generator, const DialogsFactory& makeDialogs,
+    // Track 1 to 4, kept in front of its owner. The window's message boxes and wait message
+    // are its own, of the same kind as the owner's dialogs. A new window reseeds the shared
+    // generator.
+    trackview(int track, RandomGenerator& generator, ShellDialogs& ownerDialogs,
               std::string databasePath, QWidget* owner = nullptr);
     ~trackview() override;
 

@@ -69,4 +69,11 @@ class FakeDialogs : public zv::ShellDialogs {
         return printer;
     }
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    // Each other window gets a FakeDialogs of its own, kept here for the test to answer.
+    std::unique_ptr<zv::ShellDialogs> dialogsFor(QWidget&) override {
+        auto dialogs = std::make_unique<FakeDialogs>();
+        windowDialogs.push_back(dialogs.get());
+        return dialogs;
+    }
+    std::vector<FakeDialogs*> windowDialogs;
 };

@@ -17,14 +17,10 @@
 class TrackWindowTest : public ::testing::Test {
   protected:
     std::unique_ptr<zv::trackview> makeWindow(int track) {
-        return std::make_unique<zv::trackview>(
-            track, generator_,
-            [this](QWidget&) {
-                auto dialogs = std::make_unique<FakeDialogs>();
-                dialogs_ = dialogs.get();
-                return dialogs;
-            },
-            "/nowhere/words54.db");
+        auto window = std::make_unique<zv::trackview>(track, generator_, ownerDialogs_,
+                                                      "/nowhere/words54.db");
+        dialogs_ = ownerDialogs_.windowDialogs.back();
+        return window;
     }
 
     zv::trackview& window() {
@@ -61,6 +57,7 @@ class TrackWindowTest : public ::testing::Test {
 
     ScopedHome home_;
     zv::RandomGenerator generator_;
+    FakeDialogs ownerDialogs_;
     FakeDialogs* dialogs_ = nullptr;
     std::unique_ptr<zv::trackview> window_;
 };
