@@ -21,6 +21,7 @@ const char* const DICTIONARY = R"(MNCL
 ("only" nil (((ow n) 1) ((l iy) 0)))
 ("the" nil (((dh ax) 0)))
 ("o'clock" nil (((ax) 0) ((k l aa k) 1)))
+("cheung" nil (((ch) 0) ((y uw ng) 1)))
 )";
 
 class CmuDictionaryTest : public ::testing::Test {
@@ -38,6 +39,12 @@ TEST_F(CmuDictionaryTest, KeepsTheFirstPronunciationWithItsSyllables) {
         << "the first entry, not the stressed letter name";
     EXPECT_EQ(cmu.find("banana")->size(), 3u);
     EXPECT_EQ(cmu.find("dog"), nullptr);
+}
+
+TEST_F(CmuDictionaryTest, SyllablesAreTheVowelSounds) {
+    EXPECT_EQ(vowelSounds(*cmu.find("banana")), 3);
+    EXPECT_EQ(vowelSounds(*cmu.find("cat")), 1);
+    EXPECT_EQ(vowelSounds(*cmu.find("cheung")), 1) << "a syllable without a vowel is no sound";
 }
 
 TEST_F(CmuDictionaryTest, RhymeEndingRunsFromTheLastStressedVowel) {

@@ -3,6 +3,7 @@
 #include "tools/wordbuilder/source_files.h"
 #include "tools/wordbuilder/text_words.h"
 
+#include <algorithm>
 #include <set>
 
 namespace zv::wordbuilder {
@@ -68,6 +69,14 @@ CmuDictionary::CmuDictionary(const std::string& path) {
 const Pronunciation* CmuDictionary::find(const std::string& word) const {
     const auto found = entries_.find(word);
     return found == entries_.end() ? nullptr : &found->second;
+}
+
+int vowelSounds(const Pronunciation& pronunciation) {
+    int vowels = 0;
+    for (const Syllable& syllable : pronunciation) {
+        vowels += int(std::count_if(syllable.phones.begin(), syllable.phones.end(), isVowel));
+    }
+    return std::max(vowels, 1);
 }
 
 std::string rhymeEnding(const Pronunciation& pronunciation) {

@@ -28,6 +28,9 @@ class CmuDictionary {
     std::unordered_map<std::string, Pronunciation> entries_;
 };
 
+// The number of vowel sounds: the word's syllables (at least 1).
+int vowelSounds(const Pronunciation& pronunciation);
+
 // The sounds from the vowel of the last stressed syllable (the last syllable when none is
 // stressed) to the end, stress ignored: two words rhyme when these agree.
 std::string rhymeEnding(const Pronunciation& pronunciation);

@@ -91,7 +91,7 @@ std::vector<WordRow> buildWordList(const WordSources& sources, const ClassTables
         row.rhymeGroup = groups[i];
         const Pronunciation* pronunciation = sources.cmu().find(row.word);
         row.syllables =
-            pronunciation == nullptr ? estimateSyllables(row.word) : int(pronunciation->size());
+            pronunciation == nullptr ? estimateSyllables(row.word) : vowelSounds(*pronunciation);
         rows.push_back(std::move(row));
     }
     return rows;
