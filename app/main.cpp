@@ -1,11 +1,31 @@
+#include "app/screenshot.h"
 #include "app/zivureduv_app.h"
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char** argv) {
+    std::optional<zv::ScreenshotRequest> screenshot;
+    try {
+        screenshot = zv::screenshotRequestOf({argv + 1, argv + argc});
+    } catch (const zv::ScreenshotUsageError& error) {
+        std::cerr << error.what() << '\n';
+        return 64;
+    }
+    // A screenshot needs no screen.
+    if (screenshot)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication application(argc, argv);
     zv::Czivureduv4App zivureduv;
     if (!zivureduv.initInstance())
         return 1;
+    if (screenshot) {
+        if (zv::takeScreenshot(zivureduv, *screenshot))
+            return 0;
+        std::cerr << "cannot write " << screenshot->path << '\n';
+        return 1;
+    }
     return application.exec();
 }

@@ -1,5 +1,11 @@
 #include "app/screenshot.h"
 
+#include "app/control_ids.h"
+#include "app/main_form.h"
+#include "app/main_frame.h"
+#include "app/trackview.h"
+#include "app/zivureduv_app.h"
+
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
@@ -43,6 +49,16 @@ std::optional<ScreenshotRequest> screenshotRequestOf(const std::vector<std::stri
 bool saveScreenshot(QWidget& window, const std::string& path) {
     QApplication::processEvents();
     return window.grab().save(QString::fromStdString(path), "PNG");
+}
+
+bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request) {
+    QWidget* window = &program.mainFrame();
+    if (request.track > 0) {
+        Czivureduv4View& view = program.mainFrame().view();
+        view.runCommand(ids::showTracks[request.track - 1]);
+        window = view.trackWindow(request.track - 1);
+    }
+    return saveScreenshot(*window, request.path);
 }
 
 } // namespace zv

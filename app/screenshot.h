@@ -9,6 +9,8 @@ class QWidget;
 
 namespace zv {
 
+class Czivureduv4App;
+
 // "--screenshot FILE.png [--track K]": the program starts off screen, draws the main window
 // (or track window K, 1 to 4) after its start-up and saves it as a PNG instead of running.
 struct ScreenshotRequest {
@@ -28,5 +30,9 @@ std::optional<ScreenshotRequest> screenshotRequestOf(const std::vector<std::stri
 // Draws the window as it stands, once pending events are handled, and writes it as a PNG.
 // False when the file cannot be written.
 bool saveScreenshot(QWidget& window, const std::string& path);
+
+// Saves the requested window of the started program, showing its track window first when a
+// track is asked for.
+bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request);
 
 } // namespace zv

@@ -1,5 +1,11 @@
 #include "app/screenshot.h"
 
+#include "app/main_form.h"
+#include "app/main_frame.h"
+#include "app/trackview.h"
+#include "app/zivureduv_app.h"
+#include "scoped_home.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -57,6 +63,19 @@ TEST(Screenshot, WritesTheWindowAsAPngOfItsSize) {
     const QImage shot(QString::fromStdString(path));
     EXPECT_EQ(shot.size(), QSize(120, 40) * window.devicePixelRatio());
     EXPECT_FALSE(saveScreenshot(window, folder.filePath("missing/shot.png").toStdString()));
+}
+
+TEST(Screenshot, OfATrackShowsThatTrackWindowFirst) {
+    ScopedHome home;
+    QTemporaryDir folder;
+    Czivureduv4App program;
+    ASSERT_TRUE(program.initInstance());
+    const std::string path = folder.filePath("track3.png").toStdString();
+    ASSERT_TRUE(takeScreenshot(program, ScreenshotRequest{path, 3}));
+    const QImage shot(QString::fromStdString(path));
+    trackview* window = program.mainFrame().view().trackWindow(2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
 }
 
 } // namespace
