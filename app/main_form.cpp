@@ -25,7 +25,8 @@ void fill(QComboBox* box, const QStringList& entries, int selected) {
 
 } // namespace
 
-Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent)
+Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs,
+                                 QWidget* parent)
     : QWidget(parent), generator_(generator), dialogs_(dialogs) {
     buildControls();
     buildContextMenu();
@@ -93,6 +94,7 @@ void Czivureduv4View::bind(std::initializer_list<int> ids, std::function<void()>
 
 void Czivureduv4View::buildCommandTable() {
     bind({ids::shuffle}, [this] { shuffleCommand(); });
+    bind({ids::mix}, [this] { mixCommand(); });
     bind({ids::stats}, [this] { statsCommand(); });
     for (int track = 0; track < 4; ++track) {
         bind({ids::showTracks[track]}, [this, track] { showTrack(track); });

@@ -64,6 +64,7 @@ class Czivureduv4View : public QWidget {
 
     // main_form_text_commands.cpp: the engine's commands on the main text area.
     void shuffleCommand();
+    void mixCommand();
     void statsCommand();
 
     // main_form_commands.cpp: the shell's own commands.

@@ -1,6 +1,7 @@
 // The commands that belong to the shell itself: font, print, files, clipboard, undo, help and
 // the track switches.
 #include "app/control_ids.h"
+#include "app/font_command.h"
 #include "app/font_defaults.h"
 #include "app/main_form.h"
 #include "app/print_text.h"
@@ -30,12 +31,6 @@ int twipsOf(const QFont& font) {
     return qRound(font.pointSizeF() * 10) * 2;
 }
 
-QTextCharFormat firstCharacterFormat(const QTextDocument& document) {
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    cursor.movePosition(QTextCursor::NextCharacter);
-    return cursor.charFormat();
-}
-
 } // namespace
 
 void Czivureduv4View::applyFontDefaults() {
@@ -54,32 +49,14 @@ void Czivureduv4View::applyFontDefaults() {
 
 void Czivureduv4View::fontCommand() {
     saveUndo(*textArea_);
-    textArea_->selectAll();
-    const QTextCharFormat current = firstCharacterFormat(*textArea_->document());
-    QFont shown = current.font();
-    if (shown.pointSizeF() <= 0)
-        shown.setPointSizeF(textArea_->document()->defaultFont().pointSizeF());
-    const std::optional<QFont> chosen = dialogs_.chooseFont(shown);
-    if (chosen) {
-        const int twips = twipsOf(*chosen);
-        const QString path = homeFolder_ + "/" + FONT_DEFAULTS_FILE;
-        if (const auto error =
-                writeFontDefaults(path.toStdString(), {chosen->family().toStdString(), twips})) {
-            dialogs_.showMessage(fileErrorMessage(*error, path.toStdString()), FILE_ERROR_CAPTION);
-            return;
-        }
-        QTextCharFormat format;
-        format.setFontFamilies({chosen->family()});
-        format.setFontPointSize(twips / 20.0);
-        if (chosen->bold() != (current.fontWeight() >= QFont::Bold))
-            format.setFontWeight(chosen->bold() ? QFont::Bold : QFont::Normal);
-        if (chosen->italic() != current.fontItalic())
-            format.setFontItalic(chosen->italic());
-        if (chosen->underline() != current.fontUnderline())
-            format.setFontUnderline(chosen->underline());
-        textArea_->mergeCurrentCharFormat(format);
-    }
-    textArea_->setFocus();
+    runFontCommand(*textArea_, dialogs_, [this](const QFont& chosen) {
+        const std::string path = (homeFolder_ + "/" + FONT_DEFAULTS_FILE).toStdString();
+        const auto error =
+            writeFontDefaults(path, {chosen.family().toStdString(), twipsOf(chosen)});
+        if (error)
+            dialogs_.showMessage(fileErrorMessage(*error, path), FILE_ERROR_CAPTION);
+        return !error;
+    });
 }
 
 void Czivureduv4View::printCommand() {

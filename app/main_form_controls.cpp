@@ -102,57 +102,57 @@ void Czivureduv4View::buildControls() {
         x += toolWidth + 4 + (id == ids::paste ? 16 : 0);
     }
 
-    textArea_ = place(new QtTextArea(this), ids::textArea, QRect(8, 40, 600, 432));
+    textArea_ = place(new QtTextArea(this), ids::textArea, QRect(8, 40, 580, 432));
 
-    auto* shuffleGroup = group(this, "Main Shuffle", QRect(616, 36, 168, 118));
+    auto* shuffleGroup = group(this, "Main Shuffle", QRect(596, 36, 188, 118));
     placeButton(shuffleGroup, ids::shuffle, "shuffle", QRect(8, 20, 76, 28));
-    place(new QComboBox(shuffleGroup), ids::shuffleMode, QRect(8, 54, 150, 24));
+    place(new QComboBox(shuffleGroup), ids::shuffleMode, QRect(8, 54, 172, 24));
     label(shuffleGroup, "Snip size:", QRect(8, 86, 58, 22));
     for (int i = 0; i < 4; ++i)
         place(new QRadioButton(QString::number(i + 1), shuffleGroup), ids::snipSizes[i],
-              QRect(64 + 25 * i, 86, 25, 22));
+              QRect(66 + 28 * i, 86, 28, 22));
 
-    auto* statsGroup = group(this, "Word Statistics", QRect(616, 158, 168, 86));
+    auto* statsGroup = group(this, "Word Statistics", QRect(596, 158, 188, 86));
     placeButton(statsGroup, ids::stats, "stats", QRect(8, 20, 76, 28));
-    place(new QCheckBox("Filter", statsGroup), ids::statsFilter, QRect(94, 24, 66, 22));
-    place(new QRadioButton("Report", statsGroup), ids::statsReport, QRect(8, 56, 70, 22));
-    place(new QRadioButton("Words Only", statsGroup), ids::statsWordsOnly, QRect(78, 56, 86, 22));
+    place(new QCheckBox("Filter", statsGroup), ids::statsFilter, QRect(100, 24, 80, 22));
+    place(new QRadioButton("Report", statsGroup), ids::statsReport, QRect(8, 56, 78, 22));
+    place(new QRadioButton("Words Only", statsGroup), ids::statsWordsOnly, QRect(88, 56, 96, 22));
 
-    auto* effectsGroup = group(this, "Text Tools , Effects", QRect(616, 248, 168, 88));
-    placeButton(effectsGroup, ids::morph, "morph", QRect(8, 20, 74, 28));
-    placeButton(effectsGroup, ids::replacer, "replacer", QRect(86, 20, 74, 28));
-    placeButton(effectsGroup, ids::jumble, "jumble", QRect(8, 52, 74, 28));
-    placeButton(effectsGroup, ids::ransomNote, "ransomnote", QRect(86, 52, 74, 28));
+    auto* effectsGroup = group(this, "Text Tools , Effects", QRect(596, 248, 188, 88));
+    placeButton(effectsGroup, ids::morph, "morph", QRect(8, 20, 84, 28));
+    placeButton(effectsGroup, ids::replacer, "replacer", QRect(96, 20, 84, 28));
+    placeButton(effectsGroup, ids::jumble, "jumble", QRect(8, 52, 84, 28));
+    placeButton(effectsGroup, ids::ransomNote, "ransomnote", QRect(96, 52, 84, 28));
 
-    auto* poemGroup = group(this, "ZODAVEDEZ", QRect(616, 340, 168, 132));
-    place(new QComboBox(poemGroup), ids::poemKind, QRect(8, 22, 84, 24));
-    placeButton(poemGroup, ids::lyric, "lyric", QRect(98, 20, 62, 28));
+    auto* poemGroup = group(this, "ZODAVEDEZ", QRect(596, 340, 188, 132));
+    place(new QComboBox(poemGroup), ids::poemKind, QRect(8, 22, 100, 24));
+    placeButton(poemGroup, ids::lyric, "lyric", QRect(114, 20, 66, 28));
     label(poemGroup, "Beats Line 1", QRect(8, 54, 80, 22));
-    place(new QComboBox(poemGroup), ids::beatsLine1, QRect(98, 54, 62, 22));
+    place(new QComboBox(poemGroup), ids::beatsLine1, QRect(114, 54, 66, 22));
     label(poemGroup, "Beats Line 2", QRect(8, 80, 80, 22));
-    place(new QComboBox(poemGroup), ids::beatsLine2, QRect(98, 80, 62, 22));
-    label(poemGroup, "Rhyme:", QRect(8, 104, 42, 22));
-    place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(50, 104, 52, 22));
-    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate, QRect(100, 104, 66, 22));
+    place(new QComboBox(poemGroup), ids::beatsLine2, QRect(114, 80, 66, 22));
+    label(poemGroup, "Rhyme:", QRect(8, 104, 44, 22));
+    place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(54, 104, 56, 22));
+    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate, QRect(110, 104, 76, 22));
 
-    auto* webGroup = group(this, "Web Page Fill", QRect(8, 476, 600, 52));
+    auto* webGroup = group(this, "Web Page Fill", QRect(8, 476, 580, 52));
     label(webGroup, "http://", QRect(8, 22, 40, 22));
-    place(new QLineEdit(webGroup), ids::webAddress, QRect(48, 20, 462, 24));
-    placeButton(webGroup, ids::webGo, "webgo", QRect(516, 18, 76, 28));
+    place(new QLineEdit(webGroup), ids::webAddress, QRect(48, 20, 442, 24));
+    placeButton(webGroup, ids::webGo, "webgo", QRect(496, 18, 76, 28));
 
     for (int track = 0; track < 4; ++track) {
         auto* trackGroup =
-            group(this, QString("Track %1").arg(track + 1), QRect(8 + 150 * track, 532, 146, 108));
+            group(this, QString("Track %1").arg(track + 1), QRect(8 + 146 * track, 532, 142, 108));
         label(trackGroup, "Min", QRect(6, 20, 24, 22));
-        place(new Fader(trackGroup), ids::faders[track], QRect(30, 20, 86, 22));
-        label(trackGroup, "Max", QRect(116, 20, 26, 22));
-        placeButton(trackGroup, ids::showTracks[track], "showtrack", QRect(6, 46, 68, 28));
-        placeButton(trackGroup, ids::trackOffs[track], "onoffb", QRect(78, 46, 62, 28))
+        place(new Fader(trackGroup), ids::faders[track], QRect(30, 20, 80, 22));
+        label(trackGroup, "Max", QRect(112, 20, 28, 22));
+        placeButton(trackGroup, ids::showTracks[track], "showtrack", QRect(6, 46, 66, 28));
+        placeButton(trackGroup, ids::trackOffs[track], "onoffb", QRect(76, 46, 60, 28))
             ->setCheckable(true);
         place(new QCheckBox("Glue", trackGroup), ids::glues[track], QRect(6, 80, 60, 22));
     }
 
-    auto* mixGroup = group(this, "Mix Tracks 1-4", QRect(616, 476, 168, 164));
+    auto* mixGroup = group(this, "Mix Tracks 1-4", QRect(596, 476, 188, 164));
     placeButton(mixGroup, ids::mix, "mix", QRect(8, 22, 100, 36));
     place(new QCheckBox("Filter repeats", mixGroup), ids::filterRepeats, QRect(8, 70, 150, 22));
     place(new QCheckBox("Sequential Mix", mixGroup), ids::sequentialMix, QRect(8, 98, 150, 22));

@@ -1,7 +1,11 @@
 // The engine's commands on the main text area, fed from the form's controls.
 #include "app/control_ids.h"
+#include "app/fader.h"
 #include "app/main_form.h"
+#include "app/trackview.h"
+#include "engine/mix_command.h"
 #include "engine/shuffle.h"
+#include "engine/text_area_operations.h"
 #include "engine/word_statistics.h"
 
 #include <QAbstractButton>
@@ -16,6 +20,21 @@ void Czivureduv4View::shuffleCommand() {
         if (control<QAbstractButton>(ids::snipSizes[size - 1])->isChecked())
             snipSize = size;
     runShuffle(*textArea_, dialogs_, generator_, mode, snipSize);
+}
+
+void Czivureduv4View::mixCommand() {
+    TrackInputs inputs;
+    for (int track = 0; track < TRACK_COUNT; ++track) {
+        // A switched-on track always has its window, shown or hidden.
+        trackview* window = tracks_[track];
+        inputs[track] = {trackOn_[track], control<Fader>(ids::faders[track])->value(),
+                         window ? window->snipSize() : 1,
+                         control<QAbstractButton>(ids::glues[track])->isChecked(),
+                         [window] { return plainTextOf(window->textArea()); }};
+    }
+    const MixSettings settings{control<QAbstractButton>(ids::filterRepeats)->isChecked(),
+                               control<QAbstractButton>(ids::sequentialMix)->isChecked()};
+    runMixCommand(*textArea_, dialogs_, inputs, settings, generator_);
 }
 
 void Czivureduv4View::statsCommand() {

@@ -41,7 +41,7 @@ struct Window {
 
     QTemporaryDir home;
     RandomGenerator generator;
-    FakeDialogs* dialogs;
+    FakeDialogs* dialogs = nullptr;
     std::unique_ptr<CMainFrame> frame;
 };
 
