@@ -1,12 +1,14 @@
 // The text commands on texts of 10 thousand to 1 million words.
 #include "engine/random_generator.h"
 #include "engine/shuffle.h"
+#include "engine/text_model.h"
 #include "engine/word_shredder.h"
 #include "engine/word_statistics.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -69,6 +71,15 @@ void BM_Shred(benchmark::State& state) {
         benchmark::DoNotOptimize(shredWords(text, FragmentType::Suffix, 3));
 }
 
+// Building the word and sentence index of a text of about N bytes, reported in bytes per second.
+void BM_BuildTextIndex(benchmark::State& state) {
+    std::string text = textOfWords(int(state.range(0) / 5));
+    text.resize(std::size_t(state.range(0)), 'x');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextIndex(text));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+
 #define TEXT_SIZES Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ShuffleWords)->TEXT_SIZES;
 BENCHMARK(BM_ShuffleWordsSnip4)->TEXT_SIZES;
@@ -76,6 +87,7 @@ BENCHMARK(BM_ShuffleSentences)->TEXT_SIZES;
 BENCHMARK(BM_ShuffleInsideSentences)->TEXT_SIZES;
 BENCHMARK(BM_StatisticsReport)->TEXT_SIZES;
 BENCHMARK(BM_Shred)->TEXT_SIZES;
+BENCHMARK(BM_BuildTextIndex)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zv
