@@ -18,7 +18,8 @@ ImageButton::ImageButton(const QString& caption, QWidget* parent)
 }
 
 QPixmap ImageButton::currentPicture() const {
-    if (isDown() && !down_.isNull()) {
+    // A checked button (a track's switched-on "onoffb") stays pressed.
+    if ((isDown() || isChecked()) && !down_.isNull()) {
         return down_;
     }
     if (hasFocus() && !focus_.isNull()) {

@@ -4,6 +4,7 @@
 #include "app/control_ids.h"
 #include "app/main_form.h"
 #include "app/main_frame.h"
+#include "app/trackview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,7 +67,8 @@ void BM_RichTextRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_RichTextRoundTrip)->Unit(benchmark::kMillisecond);
 
-// One command on a fresh 10,000-word text each time; preparing the text is not timed.
+// One command on a fresh, wholly selected 10,000-word text each time; preparing the text is
+// not timed.
 void runCommandOnTenThousandWords(benchmark::State& state, int id,
                                   const std::function<void(Window&)>& prepare) {
     Window window;
@@ -77,6 +79,7 @@ void runCommandOnTenThousandWords(benchmark::State& state, int id,
         window.area().setPlainText(text);
         window.area().undoCopy() = window.area().rtf();
         window.area().setFocus();
+        window.area().selectAll();
         state.ResumeTiming();
         window.frame->view().runCommand(id);
     }
@@ -95,6 +98,9 @@ void BM_Command(benchmark::State& state) {
         window.dialogs->font = QFont("Times New Roman", 14);
         window.dialogs->printerOutput = folder + "/printed.pdf";
         QApplication::clipboard()->setText(tenThousandWords());
+        // The mix reads a switched-on track of the same length.
+        window.frame->view().runCommand(ids::showTracks[0]);
+        window.frame->view().trackWindow(0)->textArea().setPlainText(tenThousandWords());
     });
 }
 BENCHMARK(BM_Command)
@@ -112,6 +118,8 @@ BENCHMARK(BM_Command)
     ->Args({ids::paste, 0})
     ->Args({ids::fileNew, 0})
     ->Args({ids::undo, 0})
+    // Each run re-fills the area untimed; a fixed count keeps fast commands from running long.
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

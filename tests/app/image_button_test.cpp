@@ -57,6 +57,17 @@ TEST_F(ImageButtonTest, EachStateShowsItsOwnPicture) {
     EXPECT_EQ(colourShown(button), QColor(Qt::gray).rgb());
 }
 
+TEST_F(ImageButtonTest, ACheckedButtonShowsItsPressedPicture) {
+    addPicture("ONOFFBU", Qt::gray);
+    addPicture("ONOFFBD", Qt::green);
+    ImageButton button("onoffb");
+    button.setCheckable(true);
+    button.setChecked(true);
+    EXPECT_EQ(colourShown(button), QColor(Qt::green).rgb());
+    button.setChecked(false);
+    EXPECT_EQ(colourShown(button), QColor(Qt::gray).rgb());
+}
+
 TEST_F(ImageButtonTest, AMissingStatePictureFallsBackToTheUpPicture) {
     addPicture("UNDOU", Qt::green);
     ImageButton button("undo");
