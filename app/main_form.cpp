@@ -2,12 +2,14 @@
 
 #include "app/control_ids.h"
 #include "app/fader.h"
+#include "app/pictures.h"
 #include "db/home_folder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -25,8 +27,7 @@ void fill(QComboBox* box, const QStringList& entries, int selected) {
 
 } // namespace
 
-Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs,
-                                 QWidget* parent)
+Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent)
     : QWidget(parent), generator_(generator), dialogs_(dialogs) {
     buildControls();
     buildContextMenu();
@@ -53,6 +54,7 @@ QWidget* Czivureduv4View::control(int id) const {
 }
 
 void Czivureduv4View::initialUpdate() {
+    background_ = loadPicture("223");
     generator_.seedFromClock();
 
     homeFolder_ = QString::fromStdString(zv::homeFolder());
@@ -136,6 +138,14 @@ bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Czivureduv4View::paintEvent(QPaintEvent* event) {
+    if (background_.isNull()) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter(this).drawPixmap(rect(), background_);
 }
 
 } // namespace zv

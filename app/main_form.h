@@ -4,6 +4,7 @@
 #include "app/shell_dialogs.h"
 #include "engine/random_generator.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -49,6 +50,7 @@ class Czivureduv4View : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // main_form_controls.cpp
@@ -95,6 +97,7 @@ class Czivureduv4View : public QWidget {
     // Made the first time each track is shown; they live as long as the form.
     std::array<trackview*, 4> tracks_{};
     QString homeFolder_;
+    QPixmap background_; // stretched over the form when there is one
 };
 
 } // namespace zv

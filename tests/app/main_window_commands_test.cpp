@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 
 #include <fstream>
 #include <iterator>
@@ -295,6 +296,13 @@ TEST_F(CommandTest, TheContextMenuItemsRunTheEditCommands) {
     EXPECT_EQ(QApplication::clipboard()->text(), "menu words");
 }
 
+TEST_F(CommandTest, ReleasingTheRightButtonInTheFocusedTextAreaOpensTheContextMenu) {
+    focusTextArea();
+    QTest::mouseRelease(area().viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(view().contextMenu().isVisible());
+    view().contextMenu().hide();
+}
+
 // ---- keys ----
 
 TEST_F(CommandTest, KeysInTheTextAreaRunTheWindowsCommands) {
@@ -345,7 +353,17 @@ TEST_F(CommandTest, HelpOpensTheUserGuideAndTheWebSite) {
     EXPECT_EQ(dialogs().openedUrls[1].scheme(), "http");
 }
 
-// ---- tracks and mix settings ----
+TEST_F(CommandTest, ExitClosesTheWindowWithoutAsking) {
+    setText("unsaved words");
+    for (QAction* menu : frame_->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->data().toInt() == 57665)
+                item->trigger();
+    EXPECT_FALSE(frame_->isVisible());
+    EXPECT_TRUE(dialogs().messages.empty());
+}
+
+// ---- mix settings ----
 
 TEST_F(CommandTest, SequentialMixAndFilterRepeatsExcludeEachOther) {
     auto* filter = control<QAbstractButton>(ids::filterRepeats);

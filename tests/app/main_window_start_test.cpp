@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -233,6 +235,19 @@ TEST_F(StartWindowTest, AContextMenuOffersCutCopyAndPaste) {
     EXPECT_EQ(view().contextMenu().title(), "Edit");
     EXPECT_EQ(texts, (QStringList{"Cut", "Copy", "Paste"}));
     EXPECT_EQ(commandIds, (QList<int>{32776, 32777, 32778}));
+}
+
+TEST(StartWindowBackgroundTest, TheBackgroundPictureIsStretchedOverTheForm) {
+    ScopedHome home;
+    QDir(home.path()).mkpath("pictures");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    ASSERT_TRUE(picture.save(home.path() + "/pictures/223.png"));
+    RandomGenerator generator;
+    CMainFrame frame(generator, std::make_unique<FakeDialogs>());
+    const QImage shown = frame.view().grab().toImage();
+    EXPECT_EQ(shown.pixel(2, 300), QColor(Qt::magenta).rgb());
+    EXPECT_EQ(shown.pixel(shown.width() - 3, shown.height() - 3), QColor(Qt::magenta).rgb());
 }
 
 TEST(StartWindowFontDefaultsTest, TheFontDefaultsFileSetsTheStartFont) {
