@@ -33,6 +33,8 @@ class Czivureduv4View : public QWidget {
     // Runs the command bound to the id; an id without a command does nothing.
     void runCommand(int id);
     bool hasCommand(int id) const { return commands_.count(id) != 0; }
+    // Binds a command to an id: the commands of the later subsystems join the form here.
+    void setCommand(int id, std::function<void()> command) { commands_[id] = std::move(command); }
 
     // The control with the numeric id, or nullptr.
     QWidget* control(int id) const;

@@ -363,6 +363,17 @@ TEST_F(CommandTest, ExitClosesTheWindowWithoutAsking) {
     EXPECT_TRUE(dialogs().messages.empty());
 }
 
+TEST_F(CommandTest, ACommandJoiningTheFormRunsFromItsButtonWithTheWaitMessage) {
+    EXPECT_FALSE(view().hasCommand(ids::morph));
+    std::vector<std::string> seen;
+    view().setCommand(ids::morph, [&] {
+        seen = dialogs().events;
+        dialogs().hideWaitMessage();
+    });
+    QTest::mouseClick(control<QAbstractButton>(ids::morph), Qt::LeftButton);
+    EXPECT_EQ(seen, std::vector<std::string>{"wait shown"});
+}
+
 // ---- mix settings ----
 
 TEST_F(CommandTest, SequentialMixAndFilterRepeatsExcludeEachOther) {
