@@ -131,9 +131,9 @@ void Czivureduv4View::buildControls() {
     place(new QComboBox(poemGroup), ids::beatsLine1, QRect(114, 54, 66, 22));
     label(poemGroup, "Beats Line 2", QRect(8, 80, 80, 22));
     place(new QComboBox(poemGroup), ids::beatsLine2, QRect(114, 80, 66, 22));
-    label(poemGroup, "Rhyme:", QRect(8, 104, 44, 22));
-    place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(54, 104, 56, 22));
-    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate, QRect(110, 104, 76, 22));
+    label(poemGroup, "Rhyme:", QRect(8, 104, 46, 22));
+    place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(58, 104, 54, 22));
+    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate, QRect(112, 104, 74, 22));
 
     auto* webGroup = group(this, "Web Page Fill", QRect(8, 476, 580, 52));
     label(webGroup, "http://", QRect(8, 22, 40, 22));
