@@ -1,4 +1,5 @@
 #include "tools/wordbuilder/cmu_dictionary.h"
+#include "tools/wordbuilder/festival_cmu_reader.h"
 #include "tools/wordbuilder/rhyme_groups.h"
 
 #include "fixture_files.h"
@@ -27,7 +28,13 @@ const char* const DICTIONARY = R"(MNCL
 class CmuDictionaryTest : public ::testing::Test {
   protected:
     test::FixtureFile file{"cmu.out", DICTIONARY};
-    CmuDictionary cmu{file.path()};
+    CmuDictionary cmu = read(file.path());
+
+    static CmuDictionary read(const std::string& path) {
+        CmuDictionary dictionary;
+        dictionary.addMissingWords(readFestivalCmu(path));
+        return dictionary;
+    }
 
     std::string ending(const std::string& word) { return rhymeEnding(*cmu.find(word)); }
 };

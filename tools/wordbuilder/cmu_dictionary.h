@@ -6,27 +6,32 @@
 
 namespace zv::wordbuilder {
 
-// One syllable of a pronunciation: its phones and whether it carries stress.
+// One syllable of a pronunciation: its phones (lower case, without stress marks, the unstressed
+// ah written ax) and whether it carries stress.
 struct Syllable {
     std::vector<std::string> phones;
     bool stressed = false;
 };
 using Pronunciation = std::vector<Syllable>;
 
-// The CMU pronouncing dictionary in Festival's syllabified form, lines such as
-//   ("cat" nil (((k ae t) 1)))
-// Only the first pronunciation of each word is kept.
+// Word -> its first pronunciation, as one version of the dictionary gives it.
+using Pronunciations = std::unordered_map<std::string, Pronunciation>;
+
+// The CMU pronouncing dictionary, merged from the versions on hand.
 class CmuDictionary {
   public:
-    explicit CmuDictionary(const std::string& path);
+    // Adds the words this dictionary lacks: the version added first decides a pronunciation.
+    void addMissingWords(Pronunciations words);
 
     // Null when the dictionary lacks the word.
     const Pronunciation* find(const std::string& word) const;
-    const std::unordered_map<std::string, Pronunciation>& entries() const { return entries_; }
+    const Pronunciations& entries() const { return entries_; }
 
   private:
-    std::unordered_map<std::string, Pronunciation> entries_;
+    Pronunciations entries_;
 };
+
+bool isVowelPhone(const std::string& phone);
 
 // The number of vowel sounds: the word's syllables (at least 1).
 int vowelSounds(const Pronunciation& pronunciation);

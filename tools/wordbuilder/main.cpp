@@ -1,6 +1,6 @@
-// zv-wordbuilder: makes words54.db from WordNet, the CMU pronouncing dictionary, Webster 1913,
-// Festival's part-of-speech lexicon and the classic authors' texts. The same inputs always
-// give the same content.
+// zv-wordbuilder: makes words54.db from WordNet, the CMU pronouncing dictionary (0.7b and 0.4),
+// Webster 1913, Festival's part-of-speech lexicon and the classic authors' texts. The same
+// inputs always give the same content.
 
 #include "db/word_schema.h"
 #include "engine/random_generator.h"
@@ -25,7 +25,7 @@ constexpr std::uint32_t BUILD_SEED = 54;
 
 const char* const USAGE =
     "usage: zv-wordbuilder --wordnet DIR --cmudict FILE --gcide FILE --poslex FILE "
-    "--corpus DIR --output FILE\n";
+    "--corpus DIR --output FILE [--cmudict-0.7b FILE]\n";
 
 std::map<std::string, std::string> parseOptions(int argc, char** argv) {
     if (argc % 2 == 0) {
@@ -48,8 +48,10 @@ std::map<std::string, std::string> parseOptions(int argc, char** argv) {
 
 int build(const std::map<std::string, std::string>& options) {
     using namespace zv::wordbuilder;
-    const WordSources sources({options.at("wordnet"), options.at("cmudict"), options.at("gcide"),
-                               options.at("poslex"), options.at("corpus")});
+    const auto newerCmu = options.find("cmudict-0.7b");
+    const WordSources sources({options.at("wordnet"), options.at("cmudict"),
+                               newerCmu == options.end() ? std::string() : newerCmu->second,
+                               options.at("gcide"), options.at("poslex"), options.at("corpus")});
     zv::RandomGenerator generator;
     generator.srand(BUILD_SEED);
 

@@ -1,9 +1,26 @@
 #include "tools/wordbuilder/word_sources.h"
 
+#include "tools/wordbuilder/cmu_json_reader.h"
+#include "tools/wordbuilder/festival_cmu_reader.h"
+
 namespace zv::wordbuilder {
 
+namespace {
+
+// 0.7b is newer and larger: its pronunciations win, 0.4 adds the words 0.7b lacks.
+CmuDictionary readCmuDictionary(const SourcePaths& paths) {
+    CmuDictionary cmu;
+    if (!paths.cmuDictionary07b.empty()) {
+        cmu.addMissingWords(readCmuJson(paths.cmuDictionary07b));
+    }
+    cmu.addMissingWords(readFestivalCmu(paths.cmuDictionary));
+    return cmu;
+}
+
+} // namespace
+
 WordSources::WordSources(const SourcePaths& paths)
-    : wordnet_(paths.wordnetFolder), cmu_(paths.cmuDictionary), gcide_(paths.gcideDictionary),
+    : wordnet_(paths.wordnetFolder), cmu_(readCmuDictionary(paths)), gcide_(paths.gcideDictionary),
       posLexicon_(paths.posLexicon), authors_(readAuthorCorpus(paths.corpusFolder)),
       frequencies_(countWords(authors_)) {}
 
@@ -21,7 +38,11 @@ int WordSources::tagCount(const std::string& word) const {
 }
 
 bool WordSources::isAttested(const std::string& word) const {
-    if (cmu_.find(word) != nullptr || gcide_.mentions(word) || posLexicon_.contains(word) ||
+    return gcide_.mentions(word) || isRecordedWord(word);
+}
+
+bool WordSources::isRecordedWord(const std::string& word) const {
+    if (cmu_.find(word) != nullptr || gcide_.find(word) != nullptr || posLexicon_.contains(word) ||
         wordnet_.glossesMention(word)) {
         return true;
     }

@@ -13,7 +13,8 @@ namespace zv::wordbuilder {
 
 struct SourcePaths {
     std::string wordnetFolder;
-    std::string cmuDictionary;
+    std::string cmuDictionary;    // 0.4 in Festival's form
+    std::string cmuDictionary07b; // the npm package's JSON; empty when it is not installed
     std::string gcideDictionary;
     std::string posLexicon;
     std::string corpusFolder;
@@ -34,8 +35,13 @@ class WordSources {
     int frequency(const std::string& word) const;
     // The number of tagged senses of the word over all parts of speech.
     int tagCount(const std::string& word) const;
-    // A word form that WordNet, the CMU dictionary, Webster 1913 or the part-of-speech
-    // lexicon records: the test every word made by a spelling rule must pass.
+    // A word some source records as a word in its own right: WordNet (lemmas, irregular forms,
+    // glosses), the CMU dictionary (either version), a Webster 1913 headword or the
+    // part-of-speech lexicon. Webster's running text is left out: misprinted forms stand in it
+    // ("imp. & p. p. {Disapointed}").
+    bool isRecordedWord(const std::string& word) const;
+    // A recorded word or one Webster's text uses: the test every word made by a spelling rule
+    // must pass.
     bool isAttested(const std::string& word) const;
     // Ranks words by commonness: frequency in the texts, then WordNet's tag counts, then
     // alphabetically so the order is total.
