@@ -76,7 +76,7 @@ TEST(WordTables, ClassTablesHoldTheirRowsWithoutGaps) {
     // Three classes hold fewer real words than rows: the sources attest no more plurals,
     // simple pasts and -ing forms (no word is made up to fill them).
     const std::vector<std::pair<std::string, int>> shortClasses = {
-        {"pluralnouns", 20000}, {"verbspast", 8700}, {"verbsing", 7700}};
+        {"pluralnouns", 21000}, {"verbspast", 8750}, {"verbsing", 7800}};
     for (const WordClassTable& table : WORD_CLASS_TABLES) {
         SCOPED_TRACE(table.name);
         expectNumberedLowerCaseWords(table.name);
@@ -113,6 +113,28 @@ TEST(WordTables, SampleWordsHaveTheirClass) {
     }
 }
 
+// Webster's lists of inflected forms hold misprints (imp. & p. p. {Disapointed}, {Covered} for
+// coveted): the tables take the real forms instead.
+TEST(WordTables, InflectedFormsAreRealNotMisprinted) {
+    const std::pair<const char*, int> real[] = {
+        {"disappointed", 2}, {"grasped", 2},  {"coveted", 2},    {"stroked", 2},  {"sharpened", 2},
+        {"stroking", 3},     {"scorning", 3}, {"cherishing", 3}, {"monarchs", 1}, {"stomachs", 1}};
+    for (const auto& [word, classNumber] : real) {
+        EXPECT_EQ(firstNumber(std::string("SELECT COUNT(*) FROM ") +
+                              WORD_CLASS_TABLES[std::size_t(classNumber)].name + " WHERE WORD = '" +
+                              word + "'"),
+                  1)
+            << word;
+    }
+    for (const char* misprint :
+         {"disapointed", "strokeed", "strokeing", "cherising", "calculater", "reneved"}) {
+        EXPECT_EQ(firstNumber(std::string("SELECT COUNT(*) FROM wordlist WHERE WORD = '") +
+                              misprint + "'"),
+                  0)
+            << misprint;
+    }
+}
+
 TEST(WordTables, CommonWordsComeFirstInShuffledOrder) {
     for (const char* word : {"the", "and", "love", "house", "cat", "night"}) {
         SCOPED_TRACE(word);
@@ -126,8 +148,10 @@ TEST(WordTables, CommonWordsComeFirstInShuffledOrder) {
 }
 
 TEST(WordTables, SyllableCountsFollowPronunciations) {
-    const std::pair<const char*, int> cases[] = {{"banana", 3},    {"strength", 1}, {"cat", 1},
-                                                 {"happiness", 3}, {"poetry", 3},   {"the", 1}};
+    // impel and antler are known to the 0.7b dictionary only; 0.4 gives luckiest two syllables.
+    const std::pair<const char*, int> cases[] = {
+        {"banana", 3}, {"strength", 1}, {"cat", 1},    {"happiness", 3}, {"poetry", 3},
+        {"the", 1},    {"impel", 2},    {"antler", 2}, {"luckiest", 3}};
     for (const auto& [word, syllables] : cases) {
         EXPECT_EQ(firstNumber(std::string("SELECT SYLLABLECOUNT FROM syllcounts WHERE WORD = '") +
                               word + "'"),

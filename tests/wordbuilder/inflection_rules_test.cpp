@@ -21,7 +21,8 @@ TEST(InflectionRules, RegularSpellingsMostLikelyFirst) {
     const Case cases[] = {
         {pluralCandidates, "cat", {"cats"}},
         {pluralCandidates, "box", {"boxes"}},
-        {pluralCandidates, "church", {"churches"}},
+        {pluralCandidates, "church", {"churches", "churchs"}},
+        {pluralCandidates, "monarch", {"monarches", "monarchs"}},
         {pluralCandidates, "lady", {"ladies"}},
         {pluralCandidates, "day", {"days"}},
         {pluralCandidates, "potato", {"potatos", "potatoes"}},

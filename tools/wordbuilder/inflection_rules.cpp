@@ -48,6 +48,9 @@ std::string withoutLast(const std::string& word, std::size_t count) {
 } // namespace
 
 std::vector<std::string> pluralCandidates(const std::string& noun) {
+    if (endsWith(noun, "ch")) {
+        return {noun + "es", noun + "s"}; // churches, but monarchs and stomachs
+    }
     if (takesEs(noun)) {
         return {noun + "es"};
     }

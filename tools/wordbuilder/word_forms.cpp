@@ -15,6 +15,45 @@ void addUnique(std::vector<std::string>& forms, const std::string& form) {
     }
 }
 
+bool contains(const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// Whether two words differ in one letter: one changed, added or left out.
+bool differByOneLetter(const std::string& a, const std::string& b) {
+    const std::string& shorter = a.size() <= b.size() ? a : b;
+    const std::string& longer = a.size() <= b.size() ? b : a;
+    if (longer.size() - shorter.size() > 1) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start < shorter.size() && shorter[start] == longer[start]) {
+        ++start;
+    }
+    const std::size_t skip = shorter.size() == longer.size() ? 1 : 0;
+    return start < longer.size() &&
+           shorter.compare(start + skip, std::string::npos, longer, start + 1) == 0;
+}
+
+// Whether a form Webster 1913 lists can be taken. Its lists hold misprints, some of them
+// words (disapointed, strokeing; covered for coveted, scoring for scorning). A form of
+// irregular spelling must not be one letter away from an attested regular spelling; a regular
+// spelling one letter away from a likelier attested one (strokeing beside stroking) must be
+// recorded by another source or used in the authors' texts (travelling beside traveling).
+bool isTrustedListing(const WordSources& sources, const std::string& form,
+                      const std::vector<std::string>& regular, bool irregularAllowed) {
+    const auto place = std::find(regular.begin(), regular.end(), form);
+    const bool isRegular = place != regular.end();
+    if (!isRegular && !irregularAllowed) {
+        return false;
+    }
+    const bool nearLikelier = std::any_of(regular.begin(), place, [&](const std::string& other) {
+        return differByOneLetter(form, other) && sources.isAttested(other);
+    });
+    return !nearLikelier ||
+           (isRegular && (sources.isRecordedWord(form) || sources.frequency(form) > 0));
+}
+
 // One headword may stand for two verbs (lead: led, and leaded with the metal); the form most
 // used comes first.
 std::vector<std::string> mostCommonFirst(const WordSources& sources,
@@ -61,20 +100,24 @@ bool isVerbForm(const WordSources& sources, const std::string& form, VerbForm ki
 } // namespace
 
 std::vector<std::string> pluralForms(const WordSources& sources, const std::string& noun) {
+    const std::vector<std::string> regular = pluralCandidates(noun);
+    const std::vector<std::string> learned = learnedPluralCandidates(noun);
     std::vector<std::string> forms;
     for (const std::string& form : sources.wordnet().exceptionFormsOf(PartOfSpeech::Noun, noun)) {
         addUnique(forms, form);
     }
     if (const GcideEntry* entry = sources.gcide().find(noun)) {
         for (const std::string& form : entry->pluralForms) {
-            if (form != noun) {
+            // A learned plural is meant (acaciae, not a misprinted acacias).
+            if (form != noun &&
+                (contains(learned, form) || isTrustedListing(sources, form, regular, true))) {
                 addUnique(forms, form);
             }
         }
     }
     if (forms.empty()) {
-        forms = regularForm(sources, pluralCandidates(noun));
-        return forms.empty() ? regularForm(sources, learnedPluralCandidates(noun)) : forms;
+        forms = regularForm(sources, regular);
+        return forms.empty() ? regularForm(sources, learned) : forms;
     }
     return mostCommonFirst(sources, forms);
 }
@@ -88,7 +131,12 @@ std::vector<std::string> verbForms(const WordSources& sources, const std::string
     if (const GcideEntry* entry = sources.gcide().find(verb)) {
         const std::vector<std::string>* fromEntry[] = {&entry->pastForms, &entry->ingForms,
                                                        &entry->thirdPersonForms};
-        listed = *fromEntry[int(kind)];
+        for (const std::string& form : *fromEntry[int(kind)]) {
+            // Every -ing form is a regular spelling.
+            if (isTrustedListing(sources, form, regular, kind != VerbForm::Ing)) {
+                listed.push_back(form);
+            }
+        }
     }
     // Webster's list of the form, when it has one, is complete; WordNet's exception list mixes
     // the forms (lain and lay for lie).
@@ -101,8 +149,7 @@ std::vector<std::string> verbForms(const WordSources& sources, const std::string
     // sung for the past of sing).
     std::vector<std::string> forms;
     for (const std::string& form : listed) {
-        const bool isRegular = std::find(regular.begin(), regular.end(), form) != regular.end();
-        if (form != verb && (isRegular || isVerbForm(sources, form, kind))) {
+        if (form != verb && (contains(regular, form) || isVerbForm(sources, form, kind))) {
             addUnique(forms, form);
         }
     }
