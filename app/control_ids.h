@@ -60,6 +60,7 @@ constexpr int editPaste = 57637;
 constexpr int editUndo = 57643;
 constexpr int userGuide = 32771;
 constexpr int webSite = 32772;
+// The context menu's, in the track windows too.
 constexpr int contextCut = 32776;
 constexpr int contextCopy = 32777;
 constexpr int contextPaste = 32778;

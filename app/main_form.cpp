@@ -3,12 +3,14 @@
 #include "app/control_ids.h"
 #include "app/fader.h"
 #include "app/pictures.h"
+#include "app/text_area_commands.h"
 #include "db/home_folder.h"
+#include "engine/text_area_operations.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
@@ -30,28 +32,18 @@ void fill(QComboBox* box, const QStringList& entries, int selected) {
 Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent)
     : QWidget(parent), generator_(generator), dialogs_(dialogs) {
     buildControls();
-    buildContextMenu();
+    buildContextMenu(*this, *textArea_);
     buildCommandTable();
-    for (const auto& [id, widget] : controls_)
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            connect(button, &QAbstractButton::clicked, this, [this, id = id] { runCommand(id); });
     for (int id : LONG_COMMANDS) {
         auto* button = control<QAbstractButton>(id);
         connect(button, &QAbstractButton::pressed, this, [this] { dialogs_.showWaitMessage(); });
         button->installEventFilter(this);
     }
-    textArea_->setContextMenuPolicy(Qt::PreventContextMenu);
-    textArea_->viewport()->installEventFilter(this);
     // The form's own undo copy is the only undo; the editor keeps no history of its own.
     textArea_->setUndoRedoEnabled(false);
 }
 
 Czivureduv4View::~Czivureduv4View() = default;
-
-QWidget* Czivureduv4View::control(int id) const {
-    const auto found = controls_.find(id);
-    return found == controls_.end() ? nullptr : found->second;
-}
 
 void Czivureduv4View::initialUpdate() {
     background_ = loadPicture("223");
@@ -89,11 +81,6 @@ void Czivureduv4View::initialUpdate() {
     addTooltips();
 }
 
-void Czivureduv4View::bind(std::initializer_list<int> ids, std::function<void()> command) {
-    for (int id : ids)
-        commands_[id] = command;
-}
-
 void Czivureduv4View::buildCommandTable() {
     bind({ids::shuffle}, [this] { shuffleCommand(); });
     bind({ids::mix}, [this] { mixCommand(); });
@@ -104,39 +91,27 @@ void Czivureduv4View::buildCommandTable() {
     }
     bind({ids::sequentialMix}, [this] { uncheck(ids::filterRepeats); });
     bind({ids::filterRepeats}, [this] { uncheck(ids::sequentialMix); });
-    bind({ids::undo, ids::editUndo}, [this] { undoCommand(); });
+    bind({ids::undo, ids::editUndo}, [this] { restoreUndo(*textArea_); });
     bind({ids::font}, [this] { fontCommand(); });
     bind({ids::print}, [this] { printCommand(); });
     bind({ids::open, ids::fileOpen}, [this] { openCommand(); });
     bind({ids::save, ids::fileSave}, [this] { saveCommand(); });
-    bind({ids::cut, ids::editCut, ids::contextCut}, [this] { cutCommand(); });
-    bind({ids::copy, ids::editCopy, ids::contextCopy}, [this] { copyCommand(); });
-    bind({ids::paste, ids::editPaste, ids::contextPaste}, [this] { pasteCommand(); });
+    bind({ids::cut, ids::editCut, ids::contextCut},
+         [this] { cutText(*textArea_, UndoCopy::Store); });
+    bind({ids::copy, ids::editCopy, ids::contextCopy}, [this] { textArea_->copy(); });
+    bind({ids::paste, ids::editPaste, ids::contextPaste},
+         [this] { pasteText(*textArea_, *control<QLineEdit>(ids::webAddress), UndoCopy::Store); });
     bind({ids::fileNew}, [this] { newCommand(); });
     bind({ids::userGuide}, [this] { openUserGuide(); });
     bind({ids::webSite}, [this] { openWebSite(); });
 }
 
-void Czivureduv4View::runCommand(int id) {
-    const auto found = commands_.find(id);
-    if (found != commands_.end())
-        found->second();
-}
-
 bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && watched != textArea_->viewport()) {
-        // A press that ends away from its button runs no command, so nothing else would take
-        // the wait message away; after a command this finds it already gone.
+    // Watches the buttons of the long commands. A press that ends away from its button runs no
+    // command, so nothing else would take the wait message away; after a command this finds it
+    // already gone.
+    if (event->type() == QEvent::MouseButtonRelease)
         QTimer::singleShot(0, this, [this] { dialogs_.hideWaitMessage(); });
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonRelease && textArea_->hasFocus()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) {
-            contextMenu_->popup(mouse->globalPosition().toPoint());
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

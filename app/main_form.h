@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/form_controls.h"
 #include "app/qt_text_area.h"
 #include "app/shell_dialogs.h"
 #include "engine/random_generator.h"
@@ -8,11 +9,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
-#include <map>
-
-class QAbstractButton;
-class QMenu;
 
 namespace zv {
 
@@ -21,7 +17,7 @@ class trackview;
 
 // The main form: the text area, the tools grouped around it and the command table that maps
 // every control, menu and key id to its command.
-class Czivureduv4View : public QWidget {
+class Czivureduv4View : public QWidget, public FormControls {
     Q_OBJECT
   public:
     Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent = nullptr);
@@ -30,25 +26,12 @@ class Czivureduv4View : public QWidget {
     // Resets every control to its start value; run once after the form is placed in its window.
     void initialUpdate();
 
-    // Runs the command bound to the id; an id without a command does nothing.
-    void runCommand(int id);
-    bool hasCommand(int id) const { return commands_.count(id) != 0; }
-    // Binds a command to an id: the commands of the later subsystems join the form here.
-    void setCommand(int id, std::function<void()> command) { commands_[id] = std::move(command); }
-
-    // The control with the numeric id, or nullptr.
-    QWidget* control(int id) const;
-    template <class Widget> Widget* control(int id) const {
-        return qobject_cast<Widget*>(control(id));
-    }
-
     QtTextArea& textArea() { return *textArea_; }
     const QString& homeFolder() const { return homeFolder_; }
     // Tracks count from 0.
     bool trackOn(int track) const { return trackOn_[track]; }
     // The track's window, or nullptr before the track is first shown.
     trackview* trackWindow(int track) const { return tracks_[track]; }
-    QMenu& contextMenu() { return *contextMenu_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,14 +40,9 @@ class Czivureduv4View : public QWidget {
   private:
     // main_form_controls.cpp
     void buildControls();
-    template <class Widget> Widget* place(Widget* widget, int id, const QRect& geometry);
-    QAbstractButton* placeButton(QWidget* group, int id, const QString& caption,
-                                 const QRect& geometry);
-    void buildContextMenu();
     void addTooltips();
 
     void buildCommandTable();
-    void bind(std::initializer_list<int> ids, std::function<void()> command);
 
     // main_form_text_commands.cpp: the engine's commands on the main text area.
     void shuffleCommand();
@@ -77,11 +55,7 @@ class Czivureduv4View : public QWidget {
     void printCommand();
     void openCommand();
     void saveCommand();
-    void cutCommand();
-    void copyCommand();
-    void pasteCommand();
     void newCommand();
-    void undoCommand();
     void openUserGuide();
     void openWebSite();
     void showTrack(int track);
@@ -91,10 +65,7 @@ class Czivureduv4View : public QWidget {
 
     RandomGenerator& generator_;
     ShellDialogs& dialogs_;
-    std::map<int, QWidget*> controls_;
-    std::map<int, std::function<void()>> commands_;
     QtTextArea* textArea_ = nullptr;
-    QMenu* contextMenu_ = nullptr;
     std::array<bool, 4> trackOn_{};
     // Made the first time each track is shown; they live as long as the form.
     std::array<trackview*, 4> tracks_{};

@@ -1,22 +1,19 @@
-// The commands that belong to the shell itself: font, print, files, clipboard, undo, help and
-// the track switches.
+// The commands that belong to the shell itself: font, print, files, new, help and the track
+// switches.
 #include "app/control_ids.h"
 #include "app/font_command.h"
 #include "app/font_defaults.h"
 #include "app/main_form.h"
 #include "app/print_text.h"
+#include "app/text_area_commands.h"
 #include "app/trackview.h"
 #include "db/home_folder.h"
+#include "engine/first_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_file.h"
 #include "engine/text_model.h"
-#include "engine/utf8.h"
-#include "render/display_html.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
 
 namespace zv {
 namespace {
@@ -25,6 +22,8 @@ constexpr const char* PRINT_ERROR_CAPTION = "Zivureduv print error";
 constexpr const char* FILE_ERROR_CAPTION = "Zivureduv";
 constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
 constexpr int OPENED_LINES = 75;
+// Empty and one-character lines of an opened file are left out.
+constexpr std::size_t SHORTEST_OPENED_LINE = 2;
 
 // Point sizes come from twips; the dialog hands back tenths of points, kept as twips.
 int twipsOf(const QFont& font) {
@@ -70,23 +69,9 @@ void Czivureduv4View::printCommand() {
 }
 
 void Czivureduv4View::openCommand() {
-    saveUndo(*textArea_);
-    const QString path = dialogs_.openFileName("Text file (*.txt)");
-    const std::optional<std::string> file =
-        path.size() > 1 ? readTextFile(path.toStdString()) : std::nullopt;
-    if (file) {
-        std::string collected;
-        std::string_view rest = *file;
-        for (int line = 0; line < OPENED_LINES && !rest.empty(); ++line) {
-            const std::size_t end = std::min(rest.find('\n'), rest.size());
-            const std::string_view text = rest.substr(0, end);
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-            if (countCharacters(text) > 1)
-                collected.append(text).append(" ");
-        }
-        displayHtml(*textArea_, collapseSpaces(collected));
-    }
-    textArea_->scrollToTop();
+    openTextFile(*textArea_, dialogs_, UndoCopy::Store, [](std::string_view file) {
+        return collapseSpaces(firstLines(file, OPENED_LINES, SHORTEST_OPENED_LINE));
+    });
 }
 
 void Czivureduv4View::saveCommand() {
@@ -103,33 +88,11 @@ void Czivureduv4View::saveCommand() {
         dialogs_.showMessage(fileErrorMessage(*error, path.toStdString()), FILE_ERROR_CAPTION);
 }
 
-void Czivureduv4View::cutCommand() {
-    saveUndo(*textArea_);
-    textArea_->cut();
-}
-
-void Czivureduv4View::copyCommand() {
-    textArea_->copy();
-}
-
-void Czivureduv4View::pasteCommand() {
-    if (textArea_->hasFocus()) {
-        saveUndo(*textArea_);
-        textArea_->paste();
-        return;
-    }
-    control<QLineEdit>(ids::webAddress)->setText(QApplication::clipboard()->text());
-}
-
 void Czivureduv4View::newCommand() {
     saveUndo(*textArea_);
     textArea_->selectAll();
     textArea_->cut();
     textArea_->setFocus();
-}
-
-void Czivureduv4View::undoCommand() {
-    restoreUndo(*textArea_);
 }
 
 void Czivureduv4View::openUserGuide() {

@@ -9,32 +9,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 
 #include <vector>
 
 namespace zv {
-namespace {
 
-QGroupBox* group(QWidget* parent, const QString& caption, const QRect& geometry) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setGeometry(geometry);
-    return box;
-}
-
-void label(QWidget* parent, const QString& text, const QRect& geometry) {
-    (new QLabel(text, parent))->setGeometry(geometry);
-}
-
-struct Tooltip {
-    std::vector<int> controls;
-    const char* text;
-};
-
-const std::vector<Tooltip>& tooltips() {
+void Czivureduv4View::addTooltips() {
     static const std::vector<Tooltip> table = {
         {{ids::font}, "Change Font Size or Style"},
         {{ids::open}, "Open a text file to fill track with"},
@@ -65,27 +47,7 @@ const std::vector<Tooltip>& tooltips() {
         {{ids::ransomNote}, "Display output in ransom note format"},
         {{ids::stats}, "Do word statistics report"},
     };
-    return table;
-}
-
-} // namespace
-
-template <class Widget>
-Widget* Czivureduv4View::place(Widget* widget, int id, const QRect& geometry) {
-    widget->setObjectName(QString("control%1").arg(id));
-    widget->setProperty("controlId", id);
-    widget->setGeometry(geometry);
-    controls_[id] = widget;
-    return widget;
-}
-
-QAbstractButton* Czivureduv4View::placeButton(QWidget* group, int id, const QString& caption,
-                                              const QRect& geometry) {
-    auto* button = place(new ImageButton(caption, group), id, geometry);
-    // Clicking a tool keeps the keyboard focus where it was, so paste still knows whether the
-    // text area had it.
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
+    FormControls::addTooltips(table);
 }
 
 void Czivureduv4View::buildControls() {
@@ -104,75 +66,58 @@ void Czivureduv4View::buildControls() {
 
     textArea_ = place(new QtTextArea(this), ids::textArea, QRect(8, 40, 580, 432));
 
-    auto* shuffleGroup = group(this, "Main Shuffle", QRect(596, 36, 188, 118));
+    auto* shuffleGroup = placeGroup(this, "Main Shuffle", QRect(596, 36, 188, 118));
     placeButton(shuffleGroup, ids::shuffle, "shuffle", QRect(8, 20, 76, 28));
     place(new QComboBox(shuffleGroup), ids::shuffleMode, QRect(8, 54, 172, 24));
-    label(shuffleGroup, "Snip size:", QRect(8, 86, 58, 22));
+    placeLabel(shuffleGroup, "Snip size:", QRect(8, 86, 58, 22));
     for (int i = 0; i < 4; ++i)
         place(new QRadioButton(QString::number(i + 1), shuffleGroup), ids::snipSizes[i],
               QRect(66 + 28 * i, 86, 28, 22));
 
-    auto* statsGroup = group(this, "Word Statistics", QRect(596, 158, 188, 86));
+    auto* statsGroup = placeGroup(this, "Word Statistics", QRect(596, 158, 188, 86));
     placeButton(statsGroup, ids::stats, "stats", QRect(8, 20, 76, 28));
     place(new QCheckBox("Filter", statsGroup), ids::statsFilter, QRect(100, 24, 80, 22));
     place(new QRadioButton("Report", statsGroup), ids::statsReport, QRect(8, 56, 78, 22));
     place(new QRadioButton("Words Only", statsGroup), ids::statsWordsOnly, QRect(88, 56, 96, 22));
 
-    auto* effectsGroup = group(this, "Text Tools , Effects", QRect(596, 248, 188, 88));
+    auto* effectsGroup = placeGroup(this, "Text Tools , Effects", QRect(596, 248, 188, 88));
     placeButton(effectsGroup, ids::morph, "morph", QRect(8, 20, 84, 28));
     placeButton(effectsGroup, ids::replacer, "replacer", QRect(96, 20, 84, 28));
     placeButton(effectsGroup, ids::jumble, "jumble", QRect(8, 52, 84, 28));
     placeButton(effectsGroup, ids::ransomNote, "ransomnote", QRect(96, 52, 84, 28));
 
-    auto* poemGroup = group(this, "ZODAVEDEZ", QRect(596, 340, 188, 132));
+    auto* poemGroup = placeGroup(this, "ZODAVEDEZ", QRect(596, 340, 188, 132));
     place(new QComboBox(poemGroup), ids::poemKind, QRect(8, 22, 100, 24));
     placeButton(poemGroup, ids::lyric, "lyric", QRect(114, 20, 66, 28));
-    label(poemGroup, "Beats Line 1", QRect(8, 54, 80, 22));
+    placeLabel(poemGroup, "Beats Line 1", QRect(8, 54, 80, 22));
     place(new QComboBox(poemGroup), ids::beatsLine1, QRect(114, 54, 66, 22));
-    label(poemGroup, "Beats Line 2", QRect(8, 80, 80, 22));
+    placeLabel(poemGroup, "Beats Line 2", QRect(8, 80, 80, 22));
     place(new QComboBox(poemGroup), ids::beatsLine2, QRect(114, 80, 66, 22));
-    label(poemGroup, "Rhyme:", QRect(8, 104, 46, 22));
+    placeLabel(poemGroup, "Rhyme:", QRect(8, 104, 46, 22));
     place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(58, 104, 54, 22));
     place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate, QRect(112, 104, 74, 22));
 
-    auto* webGroup = group(this, "Web Page Fill", QRect(8, 476, 580, 52));
-    label(webGroup, "http://", QRect(8, 22, 40, 22));
+    auto* webGroup = placeGroup(this, "Web Page Fill", QRect(8, 476, 580, 52));
+    placeLabel(webGroup, "http://", QRect(8, 22, 40, 22));
     place(new QLineEdit(webGroup), ids::webAddress, QRect(48, 20, 442, 24));
     placeButton(webGroup, ids::webGo, "webgo", QRect(496, 18, 76, 28));
 
     for (int track = 0; track < 4; ++track) {
-        auto* trackGroup =
-            group(this, QString("Track %1").arg(track + 1), QRect(8 + 146 * track, 532, 142, 108));
-        label(trackGroup, "Min", QRect(6, 20, 24, 22));
+        auto* trackGroup = placeGroup(this, QString("Track %1").arg(track + 1),
+                                      QRect(8 + 146 * track, 532, 142, 108));
+        placeLabel(trackGroup, "Min", QRect(6, 20, 24, 22));
         place(new Fader(trackGroup), ids::faders[track], QRect(30, 20, 80, 22));
-        label(trackGroup, "Max", QRect(112, 20, 28, 22));
+        placeLabel(trackGroup, "Max", QRect(112, 20, 28, 22));
         placeButton(trackGroup, ids::showTracks[track], "showtrack", QRect(6, 46, 66, 28));
         placeButton(trackGroup, ids::trackOffs[track], "onoffb", QRect(76, 46, 60, 28))
             ->setCheckable(true);
         place(new QCheckBox("Glue", trackGroup), ids::glues[track], QRect(6, 80, 60, 22));
     }
 
-    auto* mixGroup = group(this, "Mix Tracks 1-4", QRect(596, 476, 188, 164));
+    auto* mixGroup = placeGroup(this, "Mix Tracks 1-4", QRect(596, 476, 188, 164));
     placeButton(mixGroup, ids::mix, "mix", QRect(8, 22, 100, 36));
     place(new QCheckBox("Filter repeats", mixGroup), ids::filterRepeats, QRect(8, 70, 150, 22));
     place(new QCheckBox("Sequential Mix", mixGroup), ids::sequentialMix, QRect(8, 98, 150, 22));
-}
-
-void Czivureduv4View::buildContextMenu() {
-    contextMenu_ = new QMenu("Edit", this);
-    const std::pair<int, const char*> items[] = {
-        {ids::contextCut, "Cut"}, {ids::contextCopy, "Copy"}, {ids::contextPaste, "Paste"}};
-    for (const auto& [id, text] : items) {
-        QAction* action = contextMenu_->addAction(text);
-        action->setData(id);
-        connect(action, &QAction::triggered, this, [this, id = id] { runCommand(id); });
-    }
-}
-
-void Czivureduv4View::addTooltips() {
-    for (const Tooltip& tooltip : tooltips())
-        for (int id : tooltip.controls)
-            control(id)->setToolTip(tooltip.text);
 }
 
 } // namespace zv

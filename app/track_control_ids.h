@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/control_ids.h"
+
 #include <array>
 
 namespace zv {
@@ -24,9 +26,10 @@ constexpr int webGo = 1027;
 constexpr int font = 1039;
 constexpr int webAddress = 1075;
 
-constexpr int contextCut = 32776;
-constexpr int contextCopy = 32777;
-constexpr int contextPaste = 32778;
+// The context menu is the main form's.
+using ids::contextCopy;
+using ids::contextCut;
+using ids::contextPaste;
 
 } // namespace trackids
 } // namespace zv

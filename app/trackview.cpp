@@ -25,7 +25,7 @@ trackview::trackview(int track, RandomGenerator& generator, ShellDialogs& ownerD
       databasePath_(std::move(databasePath)) {
     setWindowTitle(trackTitle(track));
     buildControls();
-    buildContextMenu();
+    buildContextMenu(*this, *textArea_);
     buildCommandTable();
 
     control<QAbstractButton>(trackids::prefix)->setChecked(true);
@@ -48,7 +48,7 @@ trackview::trackview(int track, RandomGenerator& generator, ShellDialogs& ownerD
     // them for choosing its items).
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) {
-        if (child != contextMenu_) {
+        if (child != &contextMenu()) {
             child->installEventFilter(this);
         }
     }
@@ -87,22 +87,6 @@ int trackview::fragmentSize() const {
         size = 5;
     }
     return size;
-}
-
-void trackview::runCommand(int id) {
-    const auto command = commands_.find(id);
-    if (command != commands_.end()) {
-        command->second();
-    }
-}
-
-void trackview::setCommand(int id, std::function<void()> command) {
-    commands_[id] = std::move(command);
-}
-
-QWidget* trackview::control(int id) const {
-    const auto found = controls_.find(id);
-    return found == controls_.end() ? nullptr : found->second;
 }
 
 bool trackview::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/form_controls.h"
 #include "app/shell_dialogs.h"
 #include "engine/random_generator.h"
 #include "engine/word_shredder.h"
@@ -7,12 +8,8 @@
 #include <QDialog>
 #include <QPixmap>
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
-
-class QMenu;
 
 namespace zv {
 
@@ -21,7 +18,7 @@ class QtTextArea;
 // The window of one mixer track: its text area with its own undo copy, the tools that fill and
 // prepare it, the track's snip size and the Word Shredder. It is created the first time its
 // track is shown and only ever hidden afterwards, keeping its text and settings.
-class trackview : public QDialog {
+class trackview : public QDialog, public FormControls {
     Q_OBJECT
 
   public:
@@ -44,19 +41,6 @@ class trackview : public QDialog {
     RandomGenerator& generator() { return generator_; }
     ShellDialogs& dialogs() { return *dialogs_; }
 
-    // Runs the command bound to the id; an id without a command does nothing.
-    void runCommand(int id);
-    // Binds a command to an id: the fill commands join the window here.
-    void setCommand(int id, std::function<void()> command);
-    bool hasCommand(int id) const { return commands_.count(id) != 0; }
-
-    // The control with the numeric id, or nullptr.
-    QWidget* control(int id) const;
-    template <class Widget> Widget* control(int id) const {
-        return qobject_cast<Widget*>(control(id));
-    }
-    QMenu& contextMenu() { return *contextMenu_; }
-
     // Enter and the OK action do nothing in a track window.
     void accept() override {}
 
@@ -67,29 +51,15 @@ class trackview : public QDialog {
   private:
     // trackview_controls.cpp
     void buildControls();
-    template <class Widget> Widget* place(Widget* widget, int id, const QRect& geometry);
-    void placeButton(QWidget* parent, int id, const QString& caption, const QRect& geometry);
-    void buildContextMenu();
     void addTooltips();
 
     // trackview_commands.cpp
     void buildCommandTable();
-    void bind(std::initializer_list<int> ids, void (trackview::*command)());
-    void openCommand();
-    void fontCommand();
-    void undoCommand();
-    void cutCommand();
-    void copyCommand();
-    void pasteCommand();
-    void shredCommand();
 
     RandomGenerator& generator_;
     std::unique_ptr<ShellDialogs> dialogs_;
     std::string databasePath_;
-    std::map<int, QWidget*> controls_;
-    std::map<int, std::function<void()>> commands_;
     QtTextArea* textArea_ = nullptr;
-    QMenu* contextMenu_ = nullptr;
     QPixmap background_;
 };
 

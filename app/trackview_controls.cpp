@@ -7,9 +7,7 @@
 #include "app/trackview.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 
 #include <vector>
@@ -19,48 +17,7 @@ namespace {
 
 constexpr QSize WINDOW_SIZE(600, 412);
 
-QGroupBox* group(QWidget* parent, const QString& caption, const QRect& geometry) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setGeometry(geometry);
-    return box;
-}
-
-struct Tooltip {
-    int control;
-    const char* text;
-};
-
-constexpr Tooltip TOOLTIPS[] = {
-    {trackids::font, "Change Font Size or Style"},
-    {trackids::open, "Open a text file to fill track with"},
-    {trackids::undo, "Undo last process or edit"},
-    {trackids::cut, "Cut selected range of text"},
-    {trackids::copy, "Copy selected range of text"},
-    {trackids::paste, "Paste text from Windows clipboard"},
-    {trackids::fill, "Pour a random sample of words into the track"},
-    {trackids::authors, "Get a random mix of words from a classic author's writings"},
-    {trackids::shred, "Shred all words into fragments"},
-};
-
 } // namespace
-
-template <class Widget> Widget* trackview::place(Widget* widget, int id, const QRect& geometry) {
-    widget->setObjectName(QString("control%1").arg(id));
-    widget->setProperty("controlId", id);
-    widget->setGeometry(geometry);
-    controls_[id] = widget;
-    return widget;
-}
-
-void trackview::placeButton(QWidget* parent, int id, const QString& caption,
-                            const QRect& geometry) {
-    auto* button = place(new ImageButton(caption, parent), id, geometry);
-    // A click keeps the keyboard focus where it was, so paste still knows whether the text
-    // area had it; and no button is the window's default for Enter.
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
-}
 
 void trackview::buildControls() {
     setFixedSize(WINDOW_SIZE);
@@ -78,53 +35,42 @@ void trackview::buildControls() {
         x += 72;
     }
 
-    auto* webGroup = group(this, "Web Page Fill", QRect(8, 302, 290, 52));
-    (new QLabel("http://", webGroup))->setGeometry(QRect(8, 20, 40, 24));
+    auto* webGroup = placeGroup(this, "Web Page Fill", QRect(8, 302, 290, 52));
+    placeLabel(webGroup, "http://", QRect(8, 20, 40, 24));
     place(new QLineEdit(webGroup), trackids::webAddress, QRect(48, 20, 166, 24));
     placeButton(webGroup, trackids::webGo, "webgo", QRect(220, 18, 62, 28));
 
-    auto* snipGroup = group(this, "Snip size (# words per cut)", QRect(8, 358, 290, 48));
+    auto* snipGroup = placeGroup(this, "Snip size (# words per cut)", QRect(8, 358, 290, 48));
     for (int i = 0; i < 4; ++i) {
         place(new QRadioButton(QString::number(i + 1), snipGroup), trackids::snipSizes[i],
               QRect(12 + 60 * i, 20, 50, 22));
     }
 
-    auto* shredder = group(this, "Word Shredder", QRect(306, 302, 286, 104));
+    auto* shredder = placeGroup(this, "Word Shredder", QRect(306, 302, 286, 104));
     placeButton(shredder, trackids::shred, "shred", QRect(8, 22, 62, 28));
-    auto* typeGroup = group(shredder, "Fragment Type", QRect(78, 16, 200, 40));
+    auto* typeGroup = placeGroup(shredder, "Fragment Type", QRect(78, 16, 200, 40));
     place(new QRadioButton("Prefix", typeGroup), trackids::prefix, QRect(8, 16, 80, 20));
     place(new QRadioButton("Suffix", typeGroup), trackids::suffix, QRect(100, 16, 80, 20));
-    auto* sizeGroup = group(shredder, "Fragment Size (# letters)", QRect(78, 58, 200, 40));
+    auto* sizeGroup = placeGroup(shredder, "Fragment Size (# letters)", QRect(78, 58, 200, 40));
     for (int i = 0; i < 3; ++i) {
         place(new QRadioButton(QString::number(i + 3), sizeGroup), trackids::fragmentSizes[i],
               QRect(8 + 60 * i, 16, 50, 20));
     }
 }
 
-void trackview::buildContextMenu() {
-    contextMenu_ = new QMenu("Edit", this);
-    const std::pair<const char*, int> items[] = {
-        {"Cut", trackids::contextCut},
-        {"Copy", trackids::contextCopy},
-        {"Paste", trackids::contextPaste},
-    };
-    for (const auto& [text, id] : items) {
-        QAction* action = contextMenu_->addAction(text);
-        action->setData(id);
-        connect(action, &QAction::triggered, this, [this, id = id] { runCommand(id); });
-    }
-    textArea_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(textArea_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (textArea_->hasFocus()) {
-            contextMenu_->exec(textArea_->mapToGlobal(at));
-        }
-    });
-}
-
 void trackview::addTooltips() {
-    for (const Tooltip& tooltip : TOOLTIPS) {
-        control(tooltip.control)->setToolTip(tooltip.text);
-    }
+    static const std::vector<Tooltip> table = {
+        {{trackids::font}, "Change Font Size or Style"},
+        {{trackids::open}, "Open a text file to fill track with"},
+        {{trackids::undo}, "Undo last process or edit"},
+        {{trackids::cut}, "Cut selected range of text"},
+        {{trackids::copy}, "Copy selected range of text"},
+        {{trackids::paste}, "Paste text from Windows clipboard"},
+        {{trackids::fill}, "Pour a random sample of words into the track"},
+        {{trackids::authors}, "Get a random mix of words from a classic author's writings"},
+        {{trackids::shred}, "Shred all words into fragments"},
+    };
+    FormControls::addTooltips(table);
 }
 
 } // namespace zv

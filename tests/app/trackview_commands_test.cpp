@@ -9,8 +9,10 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fstream>
 
@@ -155,6 +157,17 @@ TEST_F(TrackCommandsTest, PasteElsewhereMakesTheClipboardTheWholeWebAddress) {
     window().runCommand(trackids::contextPaste);
     EXPECT_EQ(address->text(), "example.org/page");
     EXPECT_EQ(text(), "text");
+}
+
+TEST_F(TrackCommandsTest, TheContextMenuOpensOnlyOverTheFocusedTextArea) {
+    auto* address = control<QLineEdit>(trackids::webAddress);
+    focus(address);
+    QTest::mouseRelease(area().viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(window().contextMenu().isVisible());
+    focus(&area());
+    QTest::mouseRelease(area().viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(window().contextMenu().isVisible());
+    window().contextMenu().hide();
 }
 
 TEST_F(TrackCommandsTest, TabNeitherInsertsATabNorMovesTheFocus) {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+class QGroupBox;
+class QMenu;
+
+namespace zv {
+
+class ImageButton;
+class QtTextArea;
+
+// The numbered controls of a window and its command table: every click, menu item and key
+// arrives as an id, and the id runs the command bound to it. The main form and the track
+// windows are both built on it.
+class FormControls {
+  public:
+    // Runs the command bound to the id; an id without a command does nothing.
+    void runCommand(int id);
+    bool hasCommand(int id) const { return commands_.count(id) != 0; }
+    // Binds a command to an id: the commands of the later subsystems join the window here.
+    void setCommand(int id, std::function<void()> command) { commands_[id] = std::move(command); }
+
+    // The control with the numeric id, or nullptr.
+    QWidget* control(int id) const;
+    template <class Widget> Widget* control(int id) const {
+        return qobject_cast<Widget*>(control(id));
+    }
+
+    // The "Edit" menu of "Cut", "Copy" and "Paste" over the text area.
+    QMenu& contextMenu() { return *contextMenu_; }
+
+  protected:
+    FormControls() = default;
+    ~FormControls() = default;
+
+    // Gives the widget its id and its place in its parent; a button's click runs its command.
+    template <class Widget> Widget* place(Widget* widget, int id, const QRect& geometry) {
+        placeWidget(widget, id, geometry);
+        return widget;
+    }
+    // A picture button that leaves the keyboard focus where it was when clicked.
+    ImageButton* placeButton(QWidget* parent, int id, const QString& caption,
+                             const QRect& geometry);
+
+    void bind(std::initializer_list<int> ids, const std::function<void()>& command);
+
+    // Releasing the right mouse button in the text area while it has the focus opens the
+    // context menu there; its items run the context cut, copy and paste commands.
+    void buildContextMenu(QWidget& owner, QtTextArea& area);
+
+    struct Tooltip {
+        std::vector<int> controls;
+        const char* text;
+    };
+    void addTooltips(const std::vector<Tooltip>& tooltips);
+
+  private:
+    void placeWidget(QWidget* widget, int id, const QRect& geometry);
+
+    std::map<int, QWidget*> controls_;
+    std::map<int, std::function<void()>> commands_;
+    QMenu* contextMenu_ = nullptr;
+};
+
+// A captioned frame that groups controls.
+QGroupBox* placeGroup(QWidget* parent, const QString& caption, const QRect& geometry);
+void placeLabel(QWidget* parent, const QString& text, const QRect& geometry);
+
+} // namespace zv
