@@ -69,6 +69,15 @@ ImageButton* FormControls::placeButton(QWidget* parent, int id, const QString& c
     return button;
 }
 
+int FormControls::placeToolRow(QWidget* parent, std::initializer_list<Tool> tools, QPoint start) {
+    int x = start.x();
+    for (const Tool& tool : tools) {
+        placeButton(parent, tool.id, tool.caption, QRect(x, start.y(), tool.width, 28));
+        x += tool.width + 4;
+    }
+    return x;
+}
+
 void FormControls::bind(std::initializer_list<int> ids, const std::function<void()>& command) {
     for (int id : ids)
         commands_[id] = command;

@@ -50,6 +50,16 @@ class FormControls {
     ImageButton* placeButton(QWidget* parent, int id, const QString& caption,
                              const QRect& geometry);
 
+    // Picture buttons side by side from `start` on, 4 pixels apart and all 28 high; a plain
+    // button is as wide as its entry says, wide enough for its caption. Gives the left edge for
+    // a button after the row.
+    struct Tool {
+        int id;
+        const char* caption;
+        int width;
+    };
+    int placeToolRow(QWidget* parent, std::initializer_list<Tool> tools, QPoint start);
+
     void bind(std::initializer_list<int> ids, const std::function<void()>& command);
 
     // Releasing the right mouse button in the text area while it has the focus opens the

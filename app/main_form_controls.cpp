@@ -51,18 +51,19 @@ void Czivureduv4View::addTooltips() {
 }
 
 void Czivureduv4View::buildControls() {
-    const int toolWidth = 66;
-    const std::pair<int, const char*> tools[] = {
-        {ids::font, "font"},       {ids::print, "print"},       {ids::open, "open"},
-        {ids::save, "file"},       {ids::undo, "undo"},         {ids::cut, "cutbutton"},
-        {ids::copy, "copybutton"}, {ids::paste, "pastebutton"}, {ids::fill, "fill"},
-        {ids::authors, "authors"},
-    };
-    int x = 8;
-    for (const auto& [id, caption] : tools) {
-        placeButton(this, id, caption, QRect(x, 6, toolWidth, 28));
-        x += toolWidth + 4 + (id == ids::paste ? 16 : 0);
-    }
+    // The clipboard tools stand apart from the fill tools.
+    const int fillTools = placeToolRow(this,
+                                       {{ids::font, "font", 66},
+                                        {ids::print, "print", 66},
+                                        {ids::open, "open", 66},
+                                        {ids::save, "file", 66},
+                                        {ids::undo, "undo", 66},
+                                        {ids::cut, "cutbutton", 72},
+                                        {ids::copy, "copybutton", 84},
+                                        {ids::paste, "pastebutton", 84}},
+                                       QPoint(8, 6));
+    placeToolRow(this, {{ids::fill, "fill", 66}, {ids::authors, "authors", 66}},
+                 QPoint(fillTools + 16, 6));
 
     textArea_ = place(new QtTextArea(this), ids::textArea, QRect(8, 40, 580, 432));
 
@@ -94,8 +95,8 @@ void Czivureduv4View::buildControls() {
     placeLabel(poemGroup, "Beats Line 2", QRect(8, 80, 80, 22));
     place(new QComboBox(poemGroup), ids::beatsLine2, QRect(114, 80, 66, 22));
     placeLabel(poemGroup, "Rhyme:", QRect(8, 104, 46, 22));
-    place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(58, 104, 54, 22));
-    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate, QRect(112, 104, 74, 22));
+    place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(56, 104, 50, 22));
+    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate, QRect(108, 104, 78, 22));
 
     auto* webGroup = placeGroup(this, "Web Page Fill", QRect(8, 476, 580, 52));
     placeLabel(webGroup, "http://", QRect(8, 22, 40, 22));

@@ -23,17 +23,16 @@ void trackview::buildControls() {
     setFixedSize(WINDOW_SIZE);
     textArea_ = place(new QtTextArea(this), trackids::textArea, QRect(8, 8, 584, 250));
 
-    const std::pair<int, const char*> tools[] = {
-        {trackids::font, "font"},       {trackids::open, "open"},
-        {trackids::undo, "undo"},       {trackids::cut, "cutbutton"},
-        {trackids::copy, "copybutton"}, {trackids::paste, "pastebutton"},
-        {trackids::fill, "fill"},       {trackids::authors, "authors"},
-    };
-    int x = 8;
-    for (const auto& [id, caption] : tools) {
-        placeButton(this, id, caption, QRect(x, 266, 68, 28));
-        x += 72;
-    }
+    placeToolRow(this,
+                 {{trackids::font, "font", 60},
+                  {trackids::open, "open", 60},
+                  {trackids::undo, "undo", 60},
+                  {trackids::cut, "cutbutton", 72},
+                  {trackids::copy, "copybutton", 84},
+                  {trackids::paste, "pastebutton", 84},
+                  {trackids::fill, "fill", 60},
+                  {trackids::authors, "authors", 64}},
+                 QPoint(8, 266));
 
     auto* webGroup = placeGroup(this, "Web Page Fill", QRect(8, 302, 290, 52));
     placeLabel(webGroup, "http://", QRect(8, 20, 40, 24));
