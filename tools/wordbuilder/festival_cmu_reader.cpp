@@ -1,5 +1,6 @@
 #include "tools/wordbuilder/festival_cmu_reader.h"
 
+#include "tools/wordbuilder/festival_lexicon.h"
 #include "tools/wordbuilder/source_files.h"
 #include "tools/wordbuilder/text_words.h"
 
@@ -35,22 +36,19 @@ Pronunciation parseSyllables(std::string_view text) {
 Pronunciations readFestivalCmu(const std::string& path) {
     Pronunciations entries;
     forEachLine(readFile(path), [&](std::string_view line) {
-        if (line.size() < 4 || line[0] != '(' || line[1] != '"') {
+        const std::optional<FestivalEntry> entry = festivalEntry(line);
+        if (!entry) {
             return;
         }
-        const std::size_t quote = line.find('"', 2);
-        if (quote == std::string_view::npos) {
-            return;
-        }
-        std::string word(line.substr(2, quote - 2));
+        std::string word(entry->word);
         if (entries.count(word) > 0) {
             return; // a later, alternative pronunciation
         }
-        const std::size_t list = line.find('(', quote);
+        const std::size_t list = entry->rest.find('(');
         if (list == std::string_view::npos) {
             return;
         }
-        Pronunciation syllables = parseSyllables(line.substr(list + 1));
+        Pronunciation syllables = parseSyllables(entry->rest.substr(list + 1));
         if (!syllables.empty()) {
             entries.emplace(std::move(word), std::move(syllables));
         }

@@ -1,5 +1,6 @@
 #include "tools/wordbuilder/poslex_reader.h"
 
+#include "tools/wordbuilder/festival_lexicon.h"
 #include "tools/wordbuilder/source_files.h"
 #include "tools/wordbuilder/text_words.h"
 
@@ -24,31 +25,29 @@ double likeliest(const PosLexicon::Tags& tags) {
 
 PosLexicon::PosLexicon(const std::string& path) {
     forEachLine(readFile(path), [&](std::string_view line) {
-        if (line.size() < 4 || line[0] != '(' || line[1] != '"') {
+        const std::optional<FestivalEntry> entry = festivalEntry(line);
+        if (!entry) {
             return;
         }
-        const std::size_t quote = line.find('"', 2);
-        if (quote == std::string_view::npos) {
-            return;
-        }
-        const std::string word(line.substr(2, quote - 2));
+        const std::string word(entry->word);
         if (!isLowerWord(word)) {
             return;
         }
+        const std::string_view pairs = entry->rest;
         Tags tags;
         // Each "(tag logprob)" pair stands in its own parentheses.
-        for (std::size_t open = line.find('(', quote); open != std::string_view::npos;
-             open = line.find('(', open + 1)) {
-            const std::size_t space = line.find(' ', open);
-            const std::size_t close = line.find(')', open);
+        for (std::size_t open = pairs.find('('); open != std::string_view::npos;
+             open = pairs.find('(', open + 1)) {
+            const std::size_t space = pairs.find(' ', open);
+            const std::size_t close = pairs.find(')', open);
             if (space == std::string_view::npos || close == std::string_view::npos ||
                 space == open + 1 || close < space) {
                 continue;
             }
-            const std::string tag(line.substr(open + 1, space - open - 1));
+            const std::string tag(pairs.substr(open + 1, space - open - 1));
             // Proper-noun tags say nothing of the common word (cat is a stock symbol too).
             if (isLowerWord(tag) && tag != "nnp" && tag != "nnps") {
-                tags[tag] = std::stod(std::string(line.substr(space + 1, close - space - 1)));
+                tags[tag] = std::stod(std::string(pairs.substr(space + 1, close - space - 1)));
             }
         }
         if (!tags.empty()) {
