@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -116,11 +115,9 @@ bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Czivureduv4View::paintEvent(QPaintEvent* event) {
-    if (background_.isNull()) {
+    if (!paintStretched(*this, background_)) {
         QWidget::paintEvent(event);
-        return;
     }
-    QPainter(this).drawPixmap(rect(), background_);
 }
 
 } // namespace zv

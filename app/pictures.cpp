@@ -3,6 +3,8 @@
 #include "db/home_folder.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QWidget>
 
 namespace zv {
 
@@ -19,6 +21,14 @@ QPixmap loadPicture(const QString& name) {
         }
     }
     return QPixmap();
+}
+
+bool paintStretched(QWidget& window, const QPixmap& picture) {
+    if (picture.isNull()) {
+        return false;
+    }
+    QPainter(&window).drawPixmap(window.rect(), picture);
+    return true;
 }
 
 } // namespace zv

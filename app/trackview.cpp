@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QTextCharFormat>
 
 namespace zv {
@@ -105,11 +104,9 @@ bool trackview::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void trackview::paintEvent(QPaintEvent* event) {
-    if (background_.isNull()) {
+    if (!paintStretched(*this, background_)) {
         QDialog::paintEvent(event);
-        return;
     }
-    QPainter(this).drawPixmap(rect(), background_);
 }
 
 } // namespace zv
