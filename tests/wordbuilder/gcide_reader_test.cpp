@@ -34,6 +34,12 @@ He \He\ (h[=e]), pron. [nom. {He}; poss. {His}; obj. {Him}; pl.
 Happily \Hap"pi*ly\, adv. In a happy manner, as in encyclop[ae]dias.
 
 Aborigines \Ab`o*rig"i*nes\, n. pl. The first inhabitants.
+
+Teeth \Teeth\ (t[=e]th), n.,
+   pl. of {Tooth}.
+
+Lives \Lives\ (l[imac]vz), n.;
+   pl. of {Life}.
 )";
 
 class GcideTest : public ::testing::Test {
@@ -57,6 +63,9 @@ TEST_F(GcideTest, ReadsPartsOfSpeech) {
     EXPECT_TRUE(entry("happily").adverb);
     EXPECT_TRUE(entry("aborigines").pluralNoun);
     EXPECT_FALSE(entry("aborigines").noun);
+    EXPECT_TRUE(entry("teeth").pluralNoun) << "n., pl. of {Tooth}";
+    EXPECT_FALSE(entry("teeth").noun);
+    EXPECT_TRUE(entry("lives").pluralNoun) << "n.; pl. of {Life}";
     EXPECT_FALSE(entry("he").noun);
 }
 
@@ -70,6 +79,8 @@ TEST_F(GcideTest, ReadsListedInflectionsWithoutRemarksOrObsoleteForms) {
     EXPECT_EQ(entry("chela").pluralForms, Forms{"chelae"}) << "the ligature is two letters";
     EXPECT_TRUE(entry("cafe").pluralForms.empty()) << "an accented form is no plain word";
     EXPECT_TRUE(entry("he").pluralForms.empty()) << "a pronoun has no plural nouns";
+    EXPECT_TRUE(entry("teeth").pluralForms.empty()) << "tooth is its singular";
+    EXPECT_TRUE(entry("lives").pluralForms.empty()) << "life is its singular";
 }
 
 TEST_F(GcideTest, MentionsWholeWordsOfItsText) {

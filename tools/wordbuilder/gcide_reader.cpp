@@ -165,7 +165,12 @@ void Gcide::readEntryHeader(const std::string& header) {
         return tail.substr(0, label.size()) == label;
     };
     const bool isVerb = partStartsWith("v. t.") || partStartsWith("v. i.");
-    const bool isPluralNoun = partStartsWith("n. pl.");
+    // "Teeth \Teeth\, n., pl. of {Tooth}" (or "n.;") is a plural; its braces hold no plural of
+    // its own.
+    const std::size_t afterNoun = tail.find_first_not_of(" ,;", 2);
+    const bool isPluralNoun =
+        partStartsWith("n. pl.") || (partStartsWith("n.") && afterNoun != std::string_view::npos &&
+                                     tail.substr(afterNoun, 6) == "pl. of");
     const bool isNoun = !isPluralNoun && (partStartsWith("n.") || partStartsWith("n,"));
     entry.verb = entry.verb || isVerb;
     entry.noun = entry.noun || isNoun;
