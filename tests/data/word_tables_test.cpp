@@ -73,24 +73,14 @@ TEST(WordTables, WordListAndSyllableCountsNumberTheSameWords) {
 }
 
 TEST(WordTables, ClassTablesHoldTheirRowsWithoutGaps) {
-    // Three classes hold fewer real words than rows: the sources attest no more plurals,
-    // simple pasts and -ing forms (no word is made up to fill them).
-    const std::vector<std::pair<std::string, int>> shortClasses = {
-        {"pluralnouns", 21000}, {"verbspast", 8750}, {"verbsing", 7800}};
     for (const WordClassTable& table : WORD_CLASS_TABLES) {
         SCOPED_TRACE(table.name);
         expectNumberedLowerCaseWords(table.name);
-        const int rows = firstNumber(std::string("SELECT COUNT(*) FROM ") + table.name);
-        int fewest = table.rowCount;
-        for (const auto& [name, available] : shortClasses) {
-            fewest = name == table.name ? available : fewest;
-        }
-        EXPECT_GE(rows, fewest);
-        EXPECT_LE(rows, table.rowCount);
+        EXPECT_EQ(firstNumber(std::string("SELECT COUNT(*) FROM ") + table.name), table.rowCount);
         EXPECT_EQ(firstNumber(std::string("SELECT COUNT(*) FROM ") + table.name +
                               " JOIN wordlist ON wordlist.WORD = " + table.name +
                               ".WORD WHERE wordlist.CLASSNUM BETWEEN 0 AND 8"),
-                  rows)
+                  table.rowCount)
             << "every class word is in the word list with a class";
     }
 }
@@ -114,7 +104,7 @@ TEST(WordTables, SampleWordsHaveTheirClass) {
 }
 
 // Webster's lists of inflected forms hold misprints (imp. & p. p. {Disapointed}, {Covered} for
-// coveted): the tables take the real forms instead.
+// coveted, {Grqatulated}): the tables take the real forms instead.
 TEST(WordTables, InflectedFormsAreRealNotMisprinted) {
     const std::pair<const char*, int> real[] = {
         {"disappointed", 2}, {"grasped", 2},  {"coveted", 2},    {"stroked", 2},  {"sharpened", 2},
@@ -127,11 +117,50 @@ TEST(WordTables, InflectedFormsAreRealNotMisprinted) {
             << word;
     }
     for (const char* misprint :
-         {"disapointed", "strokeed", "strokeing", "cherising", "calculater", "reneved"}) {
+         {"disapointed", "strokeed", "strokeing", "cherising", "calculater", "reneved",
+          "grqatulated", "garggled", "armfulus", "universalties"}) {
         EXPECT_EQ(firstNumber(std::string("SELECT COUNT(*) FROM wordlist WHERE WORD = '") +
                               misprint + "'"),
                   0)
             << misprint;
+    }
+}
+
+// Plurals, simple pasts and -ing forms that only the authors' texts or else the spelling word
+// lists attest follow the forms the dictionaries attest, in that order of trust.
+TEST(WordTables, FormsOfWiderSourcesFollowTheDictionaries) {
+    struct Case {
+        int classNumber;
+        std::vector<const char*> byTrust; // dictionaries, authors' texts, spelling lists
+    };
+    const Case cases[] = {{1, {"cats", "endeavours", "tartlets"}},
+                          {1, {"houses", "harpooneers", "sahibs"}},
+                          {2, {"walked", "despatched"}},
+                          {2, {"went", "enquired"}},
+                          {3, {"singing", "realising", "chequering"}},
+                          {3, {"running", "endeavouring", "unbuttoning"}}};
+    for (const Case& c : cases) {
+        const std::string table = WORD_CLASS_TABLES[std::size_t(c.classNumber)].name;
+        int previousId = 0;
+        for (const char* word : c.byTrust) {
+            SCOPED_TRACE(word);
+            const int id = firstNumber("SELECT ID FROM " + table + " WHERE WORD = '" + word + "'");
+            EXPECT_GT(id, previousId);
+            previousId = id;
+            EXPECT_EQ(firstField(std::string("SELECT CLASSNUM FROM wordlist WHERE WORD = '") +
+                                 word + "'"),
+                      std::to_string(c.classNumber));
+        }
+    }
+}
+
+// Webster's "Lives, n.; pl. of {Life}" names a singular: no plural.
+TEST(WordTables, SingularsOfWebstersPluralEntriesAreNoPlurals) {
+    for (const char* singular : {"life", "wolf", "woman", "child", "self", "radius"}) {
+        EXPECT_EQ(firstNumber(std::string("SELECT COUNT(*) FROM pluralnouns WHERE WORD = '") +
+                              singular + "'"),
+                  0)
+            << singular;
     }
 }
 

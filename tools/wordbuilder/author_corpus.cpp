@@ -34,4 +34,16 @@ WordFrequencies countWords(const std::vector<AuthorText>& authors) {
     return frequencies;
 }
 
+std::unordered_set<std::string> lowerCaseWords(const std::vector<AuthorText>& authors) {
+    std::unordered_set<std::string> words;
+    for (const AuthorText& author : authors) {
+        forEachWholePiece(author.text, [&](std::string_view piece) {
+            if (isLowerWord(piece)) {
+                words.emplace(piece);
+            }
+        });
+    }
+    return words;
+}
+
 } // namespace zv::wordbuilder

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zv::wordbuilder {
@@ -19,5 +20,9 @@ std::vector<AuthorText> readAuthorCorpus(const std::string& folder);
 // How often each lower-cased word occurs in all the texts.
 using WordFrequencies = std::unordered_map<std::string, int>;
 WordFrequencies countWords(const std::vector<AuthorText>& authors);
+
+// The words the texts write in lower case somewhere (whole words of the letters a to z): the
+// texts' real usage, leaving out names, which stand capitalised.
+std::unordered_set<std::string> lowerCaseWords(const std::vector<AuthorText>& authors);
 
 } // namespace zv::wordbuilder

@@ -3,6 +3,8 @@
 #include "tools/wordbuilder/text_words.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <set>
 
 namespace zv::wordbuilder {
@@ -33,11 +35,14 @@ struct ClassUse {
 // Candidates of one class: word -> its use in that class.
 using Candidates = std::map<std::string, ClassUse>;
 
-void addCandidate(Candidates& candidates, const std::string& word, ClassUse use) {
+// Adds the word, or gives it this use when it is its larger one; true when the use is taken.
+bool addCandidate(Candidates& candidates, const std::string& word, ClassUse use) {
     const auto [place, added] = candidates.emplace(word, use);
     if (!added && use.tags > place->second.tags) {
         place->second = use;
+        return true;
     }
+    return added;
 }
 
 ClassUse lemmaUse(const WordSources& sources, PartOfSpeech part, const std::string& lemma) {
@@ -187,21 +192,39 @@ bool lexiconAllows(const WordSources& sources, const std::string& word, int clas
     return false;
 }
 
+// The lemmas of inflected forms: form -> lemma, and the class of the lemmas.
+struct Lemmas {
+    std::map<std::string, std::string> of;
+    int classNumber = NOUNS;
+};
+
 // The table's words, most used in this class first: the word's frequency in the texts scaled
 // by the share of its lemma's tagged senses that belong to the class (know is common, the
-// noun know is not), then overall commonness.
+// noun know is not), then overall commonness. Inflected forms the texts hardly use rank by
+// their lemmas' use, a lemma the lexicon hardly ever tags with its class (the noun with, the
+// verb thou) last; a word without a lemma given is its own.
 std::vector<std::string> mostUsed(const WordSources& sources, const Candidates& candidates,
-                                  int classNumber, int rows) {
+                                  int classNumber, int rows, const Lemmas& lemmas = {}) {
     struct Ranked {
         const std::string* word;
+        const std::string* lemma;
         bool allowed;
         double use;
+        double lemmaUse;
+    };
+    const auto use = [&](const std::string& word, ClassUse classUse) {
+        const double share = double(classUse.tags + 1) / double(classUse.lemmaTags + 1);
+        return double(sources.frequency(word)) * share;
     };
     std::vector<Ranked> ranked;
-    for (const auto& [word, use] : candidates) {
-        const double share = double(use.tags + 1) / double(use.lemmaTags + 1);
-        ranked.push_back({&word, lexiconAllows(sources, word, classNumber),
-                          double(sources.frequency(word)) * share});
+    for (const auto& [word, classUse] : candidates) {
+        const auto lemma = lemmas.of.find(word);
+        const bool hasLemma = lemma != lemmas.of.end();
+        const std::string& lemmaWord = hasLemma ? lemma->second : word;
+        ranked.push_back({&word, &lemmaWord,
+                          lexiconAllows(sources, word, classNumber) &&
+                              (!hasLemma || lexiconAllows(sources, lemmaWord, lemmas.classNumber)),
+                          use(word, classUse), use(lemmaWord, classUse)});
     }
     std::sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
         if (a.allowed != b.allowed) {
@@ -210,6 +233,12 @@ std::vector<std::string> mostUsed(const WordSources& sources, const Candidates& 
         if (a.use != b.use) {
             return a.use > b.use;
         }
+        if (a.lemmaUse != b.lemmaUse) {
+            return a.lemmaUse > b.lemmaUse;
+        }
+        if (*a.lemma != *b.lemma) {
+            return sources.isMoreCommon(*a.lemma, *b.lemma);
+        }
         return sources.isMoreCommon(*a.word, *b.word);
     });
     std::vector<std::string> words;
@@ -217,6 +246,51 @@ std::vector<std::string> mostUsed(const WordSources& sources, const Candidates& 
         words.push_back(*ranked[i].word);
     }
     return words;
+}
+
+// The inflected forms of one class a lemma has at a level of attestation.
+using FormsOfLemma = std::function<std::vector<std::string>(const std::string&, Attestation)>;
+
+// Fills a table of inflected forms that the dictionaries leave short with forms of lemmas of the
+// class lemmaClass that the wider sources attest: source by source in order of trust, and for
+// each the lemmas of WordNet before those of Webster alone (often senses long out of use), while
+// the table is short. A lemma gives the forms only the sources of the step attest when no
+// source before them attests one; they follow the table's words, most used first. Returns the
+// words added -> their lemmas.
+std::map<std::string, std::string>
+fillFromWiderSources(const WordSources& sources, ClassTables& tables, Candidates& classCandidates,
+                     int classNumber, const std::vector<Candidates>& lemmaGroups, int lemmaClass,
+                     const FormsOfLemma& formsOf) {
+    std::vector<std::string>& table = tables.words[std::size_t(classNumber)];
+    const std::size_t rows = std::size_t(WORD_CLASS_TABLES[std::size_t(classNumber)].rowCount);
+    std::map<std::string, std::string> added;
+    for (std::size_t level = 1; level < std::size(ATTESTATION_LEVELS); ++level) {
+        for (const Candidates& group : lemmaGroups) {
+            if (table.size() >= rows) {
+                return added;
+            }
+            Candidates fresh;
+            Lemmas lemmas{{}, lemmaClass};
+            for (const auto& [lemma, use] : group) {
+                if (!formsOf(lemma, ATTESTATION_LEVELS[level - 1]).empty()) {
+                    continue;
+                }
+                for (const std::string& form : formsOf(lemma, ATTESTATION_LEVELS[level])) {
+                    if (form != lemma && classCandidates.count(form) == 0 &&
+                        addCandidate(fresh, form, use)) {
+                        lemmas.of[form] = lemma;
+                    }
+                }
+            }
+            for (const std::string& word :
+                 mostUsed(sources, fresh, classNumber, int(rows - table.size()), lemmas)) {
+                table.push_back(word);
+                classCandidates.emplace(word, fresh.at(word));
+                added.emplace(word, lemmas.of.at(word));
+            }
+        }
+    }
+    return added;
 }
 
 } // namespace
@@ -263,9 +337,34 @@ ClassTables buildClassTables(const WordSources& sources) {
     }
 
     for (int c = 0; c < WORD_CLASS_COUNT; ++c) {
+        tables.words[std::size_t(c)] = mostUsed(sources, candidates[std::size_t(c)], c,
+                                                WORD_CLASS_TABLES[std::size_t(c)].rowCount);
+    }
+
+    // The tables of plurals, simple pasts and -ing forms that WordNet's and Webster's lemmas
+    // with dictionary-attested forms leave short take forms the wider sources attest.
+    fillFromWiderSources(
+        sources, tables, candidates[PLURAL_NOUNS], PLURAL_NOUNS,
+        {candidates[NOUNS], websterOnly(sources, &GcideEntry::noun, PartOfSpeech::Noun)}, NOUNS,
+        [&](const std::string& noun, Attestation widest) {
+            return pluralForms(sources, noun, widest);
+        });
+    const std::vector<Candidates> verbs = {
+        candidates[VERBS], websterOnly(sources, &GcideEntry::verb, PartOfSpeech::Verb)};
+    for (const VerbForm kind : {VerbForm::Past, VerbForm::Ing}) {
+        const auto added = fillFromWiderSources(
+            sources, tables, candidates[std::size_t(FORM_CLASS[int(kind)])], FORM_CLASS[int(kind)],
+            verbs, VERBS, [&](const std::string& verb, Attestation widest) {
+                return verbForms(sources, verb, kind, widest);
+            });
+        for (const auto& [form, verb] : added) {
+            tables.formsOfVerb[verb][std::size_t(kind)] = form;
+            tables.verbInflections.emplace(form, VerbInflection{verb, kind});
+        }
+    }
+
+    for (int c = 0; c < WORD_CLASS_COUNT; ++c) {
         const WordClassTable& table = WORD_CLASS_TABLES[std::size_t(c)];
-        tables.words[std::size_t(c)] =
-            mostUsed(sources, candidates[std::size_t(c)], c, table.rowCount);
         const std::size_t made = tables.words[std::size_t(c)].size();
         if (made < std::size_t(table.rowCount)) {
             tables.shortfalls.push_back(std::string(table.name) + ": " + std::to_string(made) +

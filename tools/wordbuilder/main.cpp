@@ -1,6 +1,6 @@
 // zv-wordbuilder: makes words54.db from WordNet, the CMU pronouncing dictionary (0.7b and 0.4),
-// Webster 1913, Festival's part-of-speech lexicon and the classic authors' texts. The same
-// inputs always give the same content.
+// Webster 1913, Festival's part-of-speech lexicon, the classic authors' texts and spelling word
+// lists. The same inputs always give the same content.
 
 #include "db/word_schema.h"
 #include "engine/random_generator.h"
@@ -12,11 +12,13 @@
 #include "tools/wordbuilder/word_list.h"
 #include "tools/wordbuilder/word_sources.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -25,7 +27,7 @@ constexpr std::uint32_t BUILD_SEED = 54;
 
 const char* const USAGE =
     "usage: zv-wordbuilder --wordnet DIR --cmudict FILE --gcide FILE --poslex FILE "
-    "--corpus DIR --output FILE [--cmudict-0.7b FILE]\n";
+    "--corpus DIR --output FILE [--cmudict-0.7b FILE] [--spelling-lists FILE[:FILE...]]\n";
 
 std::map<std::string, std::string> parseOptions(int argc, char** argv) {
     if (argc % 2 == 0) {
@@ -46,12 +48,28 @@ std::map<std::string, std::string> parseOptions(int argc, char** argv) {
     return options;
 }
 
+std::vector<std::string> splitPaths(const std::string& paths) {
+    std::vector<std::string> split;
+    std::size_t start = 0;
+    while (start < paths.size()) {
+        const std::size_t end = std::min(paths.find(':', start), paths.size());
+        if (end > start) {
+            split.push_back(paths.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return split;
+}
+
 int build(const std::map<std::string, std::string>& options) {
     using namespace zv::wordbuilder;
-    const auto newerCmu = options.find("cmudict-0.7b");
+    const auto optional = [&](const char* name) {
+        const auto found = options.find(name);
+        return found == options.end() ? std::string() : found->second;
+    };
     const WordSources sources({options.at("wordnet"), options.at("cmudict"),
-                               newerCmu == options.end() ? std::string() : newerCmu->second,
-                               options.at("gcide"), options.at("poslex"), options.at("corpus")});
+                               optional("cmudict-0.7b"), options.at("gcide"), options.at("poslex"),
+                               options.at("corpus"), splitPaths(optional("spelling-lists"))});
     zv::RandomGenerator generator;
     generator.srand(BUILD_SEED);
 
@@ -72,7 +90,7 @@ int build(const std::map<std::string, std::string>& options) {
     content.nonsenseWords = inventWords(
         trainingWords, std::size_t(zv::SHIPPED_WORDBOOKS[0].rowCount),
         [&](const std::string& word) {
-            return listed.count(word) > 0 || sources.isAttested(word) ||
+            return listed.count(word) > 0 || sources.isAttestedByAny(word) ||
                    sources.frequency(word) > 0;
         },
         generator);

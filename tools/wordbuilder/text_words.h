@@ -32,9 +32,14 @@ template <typename Visit> void forEachLetterRun(std::string_view text, Visit vis
     }
 }
 
-// Calls visit(word) for every word that stands whole in the text (between spaces, hyphens and
-// punctuation) and is made of letters only, lower-cased; a piece with other marks inside
-// (digits, accents, syllable marks) is no word.
+// Calls visit(piece) for every non-empty piece of the text between spaces and dashes (hyphens,
+// en and em dashes), without the punctuation and quotation marks (straight or curly) around it,
+// as written.
+void forEachWholePiece(std::string_view text, const std::function<void(std::string_view)>& visit);
+
+// Calls visit(word) for every word that stands whole in the text (a whole piece) and is made
+// of letters only, lower-cased; a piece with other marks inside (digits, accents, syllable
+// marks, apostrophes) is no word.
 void forEachWholeWord(std::string_view text, const std::function<void(const std::string&)>& visit);
 
 bool endsWith(std::string_view text, std::string_view tail);

@@ -37,9 +37,10 @@ bool differByOneLetter(const std::string& a, const std::string& b) {
 
 // Whether a form Webster 1913 lists can be taken. Its lists hold misprints, some of them
 // words (disapointed, strokeing; covered for coveted, scoring for scorning). A form of
-// irregular spelling must not be one letter away from an attested regular spelling; a regular
-// spelling one letter away from a likelier attested one (strokeing beside stroking) must be
-// recorded by another source or used in the authors' texts (travelling beside traveling).
+// irregular spelling must not be one letter away from a regular spelling any source attests
+// (the spelling lists catch grqatulated); a regular spelling one letter away from a likelier
+// attested one (strokeing beside stroking) must be recorded by another source or used in the
+// authors' texts (travelling beside traveling).
 bool isTrustedListing(const WordSources& sources, const std::string& form,
                       const std::vector<std::string>& regular, bool irregularAllowed) {
     const auto place = std::find(regular.begin(), regular.end(), form);
@@ -48,7 +49,7 @@ bool isTrustedListing(const WordSources& sources, const std::string& form,
         return false;
     }
     const bool nearLikelier = std::any_of(regular.begin(), place, [&](const std::string& other) {
-        return differByOneLetter(form, other) && sources.isAttested(other);
+        return differByOneLetter(form, other) && sources.isAttestedByAny(other);
     });
     return !nearLikelier ||
            (isRegular && (sources.isRecordedWord(form) || sources.frequency(form) > 0));
@@ -64,17 +65,39 @@ std::vector<std::string> mostCommonFirst(const WordSources& sources,
     return forms;
 }
 
-// The most common attested candidate; the first one wins a tie.
-std::vector<std::string> regularForm(const WordSources& sources,
-                                     const std::vector<std::string>& candidates) {
+// The most common candidate that the sources of one kind attest; the first one wins a tie.
+const std::string* mostCommonAttested(const WordSources& sources,
+                                      const std::vector<std::string>& candidates,
+                                      Attestation attestation) {
     const std::string* best = nullptr;
     for (const std::string& candidate : candidates) {
-        if (sources.isAttested(candidate) &&
+        if (sources.isAttestedBy(candidate, attestation) &&
             (best == nullptr || sources.frequency(candidate) > sources.frequency(*best))) {
             best = &candidate;
         }
     }
-    return best == nullptr ? std::vector<std::string>{} : std::vector<std::string>{*best};
+    return best;
+}
+
+// The form that the most trusted sources, up to the widest, attest: a regular spelling, or
+// else a learned one. The authors' texts attest no learned form: they quote Latin and Middle
+// English, where such endings make other words (omnia, corones).
+std::vector<std::string> regularForm(const WordSources& sources,
+                                     const std::vector<std::string>& regular,
+                                     const std::vector<std::string>& learned, Attestation widest) {
+    for (const Attestation level : ATTESTATION_LEVELS) {
+        const std::string* best = mostCommonAttested(sources, regular, level);
+        if (best == nullptr && level != Attestation::AuthorsTexts) {
+            best = mostCommonAttested(sources, learned, level);
+        }
+        if (best != nullptr) {
+            return {*best};
+        }
+        if (level == widest) {
+            break;
+        }
+    }
+    return {};
 }
 
 // Whether a listed form is this verb form: the part-of-speech lexicon decides when it knows
@@ -99,7 +122,8 @@ bool isVerbForm(const WordSources& sources, const std::string& form, VerbForm ki
 
 } // namespace
 
-std::vector<std::string> pluralForms(const WordSources& sources, const std::string& noun) {
+std::vector<std::string> pluralForms(const WordSources& sources, const std::string& noun,
+                                     Attestation widest) {
     const std::vector<std::string> regular = pluralCandidates(noun);
     const std::vector<std::string> learned = learnedPluralCandidates(noun);
     std::vector<std::string> forms;
@@ -116,14 +140,13 @@ std::vector<std::string> pluralForms(const WordSources& sources, const std::stri
         }
     }
     if (forms.empty()) {
-        forms = regularForm(sources, regular);
-        return forms.empty() ? regularForm(sources, learned) : forms;
+        return regularForm(sources, regular, learned, widest);
     }
     return mostCommonFirst(sources, forms);
 }
 
 std::vector<std::string> verbForms(const WordSources& sources, const std::string& verb,
-                                   VerbForm kind) {
+                                   VerbForm kind, Attestation widest) {
     static std::vector<std::string> (*const RULE[])(const std::string&) = {
         pastCandidates, ingCandidates, thirdPersonCandidates};
     const std::vector<std::string> regular = RULE[int(kind)](verb);
@@ -154,7 +177,7 @@ std::vector<std::string> verbForms(const WordSources& sources, const std::string
         }
     }
     if (forms.empty() && !websterListsForm) {
-        return regularForm(sources, regular);
+        return regularForm(sources, regular, {}, widest);
     }
     return mostCommonFirst(sources, forms);
 }

@@ -2,6 +2,10 @@
 
 #include "tools/wordbuilder/cmu_json_reader.h"
 #include "tools/wordbuilder/festival_cmu_reader.h"
+#include "tools/wordbuilder/spelling_lists.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace zv::wordbuilder {
 
@@ -22,7 +26,8 @@ CmuDictionary readCmuDictionary(const SourcePaths& paths) {
 WordSources::WordSources(const SourcePaths& paths)
     : wordnet_(paths.wordnetFolder), cmu_(readCmuDictionary(paths)), gcide_(paths.gcideDictionary),
       posLexicon_(paths.posLexicon), authors_(readAuthorCorpus(paths.corpusFolder)),
-      frequencies_(countWords(authors_)) {}
+      frequencies_(countWords(authors_)), lowerCaseWords_(lowerCaseWords(authors_)),
+      spellingListWords_(readSpellingLists(paths.spellingLists)) {}
 
 int WordSources::frequency(const std::string& word) const {
     const auto found = frequencies_.find(word);
@@ -39,6 +44,23 @@ int WordSources::tagCount(const std::string& word) const {
 
 bool WordSources::isAttested(const std::string& word) const {
     return gcide_.mentions(word) || isRecordedWord(word);
+}
+
+bool WordSources::isAttestedBy(const std::string& word, Attestation sources) const {
+    switch (sources) {
+    case Attestation::Dictionaries:
+        return isAttested(word);
+    case Attestation::AuthorsTexts:
+        return lowerCaseWords_.count(word) > 0;
+    case Attestation::SpellingLists:
+        return spellingListWords_.count(word) > 0;
+    }
+    return false;
+}
+
+bool WordSources::isAttestedByAny(const std::string& word) const {
+    return std::any_of(std::begin(ATTESTATION_LEVELS), std::end(ATTESTATION_LEVELS),
+                       [&](Attestation sources) { return isAttestedBy(word, sources); });
 }
 
 bool WordSources::isRecordedWord(const std::string& word) const {

@@ -7,6 +7,7 @@
 #include "tools/wordbuilder/wordnet_reader.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace zv::wordbuilder {
@@ -18,7 +19,18 @@ struct SourcePaths {
     std::string gcideDictionary;
     std::string posLexicon;
     std::string corpusFolder;
+    // Spelling word lists (SCOWL); none when they are not installed.
+    std::vector<std::string> spellingLists;
 };
+
+// The sources that may attest a form made by a spelling rule, the most trusted first.
+enum class Attestation {
+    Dictionaries, // WordNet, the CMU dictionary, Webster 1913, the part-of-speech lexicon
+    AuthorsTexts, // the authors' texts where they write the word in lower case
+    SpellingLists // the spelling word lists
+};
+constexpr Attestation ATTESTATION_LEVELS[] = {Attestation::Dictionaries, Attestation::AuthorsTexts,
+                                              Attestation::SpellingLists};
 
 // Everything the database is made from, read once.
 class WordSources {
@@ -43,6 +55,10 @@ class WordSources {
     // A recorded word or one Webster's text uses: the test every word made by a spelling rule
     // must pass.
     bool isAttested(const std::string& word) const;
+    // Whether the sources of one kind attest the word (the dictionaries: isAttested).
+    bool isAttestedBy(const std::string& word, Attestation sources) const;
+    // Whether the sources of any kind attest the word.
+    bool isAttestedByAny(const std::string& word) const;
     // Ranks words by commonness: frequency in the texts, then WordNet's tag counts, then
     // alphabetically so the order is total.
     bool isMoreCommon(const std::string& a, const std::string& b) const;
@@ -54,6 +70,8 @@ class WordSources {
     PosLexicon posLexicon_;
     std::vector<AuthorText> authors_;
     WordFrequencies frequencies_;
+    std::unordered_set<std::string> lowerCaseWords_;
+    std::unordered_set<std::string> spellingListWords_;
 };
 
 } // namespace zv::wordbuilder
