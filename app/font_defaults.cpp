@@ -5,7 +5,7 @@
 namespace zv {
 
 std::optional<FontDefaults> readFontDefaults(const std::string& path) {
-    const auto text = readTextFile(path);
+    const auto text = readTextFile(path, 1);
     if (!text || text->empty())
         return std::nullopt;
     const std::string line = text->substr(0, text->find('\n'));

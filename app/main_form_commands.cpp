@@ -69,7 +69,7 @@ void Czivureduv4View::printCommand() {
 }
 
 void Czivureduv4View::openCommand() {
-    openTextFile(*textArea_, dialogs_, UndoCopy::Store, [](std::string_view file) {
+    openTextFile(*textArea_, dialogs_, UndoCopy::Store, OPENED_LINES, [](std::string_view file) {
         return collapseSpaces(firstLines(file, OPENED_LINES, SHORTEST_OPENED_LINE));
     });
 }

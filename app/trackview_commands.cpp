@@ -22,7 +22,7 @@ constexpr int OPENED_LINES = 100;
 // display.
 void trackview::buildCommandTable() {
     bind({trackids::open}, [this] {
-        openTextFile(*textArea_, *dialogs_, UndoCopy::Skip,
+        openTextFile(*textArea_, *dialogs_, UndoCopy::Skip, OPENED_LINES,
                      [](std::string_view file) { return firstLines(file, OPENED_LINES); });
     });
     bind({trackids::undo}, [this] { restoreUndo(*textArea_); });

@@ -17,7 +17,10 @@ void saveUndo(TextArea& area) {
 }
 
 void restoreUndo(TextArea& area) {
-    area.setRtf(area.undoCopy());
+    // Before any command has stored an undo copy there is nothing to go back to; streaming
+    // the empty copy in would wipe the text typed so far.
+    if (!area.undoCopy().empty())
+        area.setRtf(area.undoCopy());
 }
 
 void finishEdit(TextArea& area, Dialogs& dialogs) {

@@ -15,7 +15,8 @@ std::string plainTextOf(const TextArea& area);
 std::string plainTextOf(std::string_view rtf);
 
 // The area's one-level undo: the save replaces the copy, the restore leaves it as it is,
-// so a second restore shows the same content again.
+// so a second restore shows the same content again. Before any copy is saved the restore
+// leaves the area as it is.
 void saveUndo(TextArea& area);
 void restoreUndo(TextArea& area);
 

@@ -2,6 +2,7 @@
 
 #include "engine/utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -48,15 +49,26 @@ std::string dropCarriageReturnsBeforeLineFeeds(const std::string& bytes) {
 
 } // namespace
 
-std::optional<std::string> readTextFile(const std::string& path) {
+std::optional<std::string> readTextFile(const std::string& path, std::size_t lines) {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return std::nullopt;
     std::string bytes;
     char buffer[65536];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, got);
+    std::size_t linesRead = 0;
+    while (linesRead < lines && (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        const char* chunkEnd = buffer + got;
+        for (const char* lineEnd = buffer; linesRead < lines && lineEnd != chunkEnd;) {
+            lineEnd = std::find(lineEnd, chunkEnd, '\n');
+            if (lineEnd != chunkEnd) {
+                ++lineEnd;
+                if (++linesRead == lines)
+                    chunkEnd = lineEnd;
+            }
+        }
+        bytes.append(buffer, std::size_t(chunkEnd - buffer));
+    }
     if (std::ferror(file.get()))
         return std::nullopt;
     return replaceInvalidUtf8(dropCarriageReturnsBeforeLineFeeds(bytes));

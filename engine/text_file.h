@@ -7,8 +7,10 @@ namespace zv {
 
 // Reads a plain-text file as UTF-8 text: line ends may be LF or CRLF (a carriage return
 // before a line feed is dropped), and bytes that are not well-formed UTF-8 come out as U+FFFD.
-// Nothing when the file cannot be opened or read.
-std::optional<std::string> readTextFile(const std::string& path);
+// Nothing when the file cannot be opened or read. Reading stops after `lines` lines, so asking
+// for the start of a huge file reads only that start.
+std::optional<std::string> readTextFile(const std::string& path,
+                                        std::size_t lines = std::string::npos);
 
 // Why a file could not be written.
 enum class FileError { AccessDenied, InvalidPath, DiskFull, Unknown };

@@ -124,6 +124,13 @@ TEST_F(TextCommandTest, FrameWithoutUndoOrPlainTextLeavesBoth) {
     EXPECT_EQ(area.undoCopy(), "earlier");
 }
 
+TEST_F(TextCommandTest, UndoBeforeAnyCommandKeepsTheText) {
+    MemoryTextArea area;
+    area.setPlainText("typed by hand", CharFormat{});
+    restoreUndo(area);
+    EXPECT_EQ(plainTextOf(area), "typed by hand");
+}
+
 TEST_F(TextCommandTest, UndoBringsBackTheTextBeforeTheCommand) {
     MemoryTextArea area;
     CharFormat typewriter;

@@ -44,6 +44,26 @@ TEST_F(TextFileTest, ReadsLineEndsAndReplacesInvalidBytes) {
     }
 }
 
+TEST_F(TextFileTest, ReadsOnlyTheLinesAskedFor) {
+    const struct {
+        std::string bytes;
+        std::size_t lines;
+        std::string text;
+    } cases[] = {
+        {"one\r\ntwo\nthree", 2, "one\ntwo\n"},
+        {"one\ntwo", 5, "one\ntwo"},
+        {"one\ntwo\n", 2, "one\ntwo\n"},
+        {"one\n", 0, ""},
+        {std::string(100000, 'x') + "\n" + std::string(100000, 'y') + "\nz\n", 1,
+         std::string(100000, 'x') + "\n"},
+        {std::string(200000, '\n'), 75, std::string(75, '\n')},
+    };
+    for (const auto& c : cases) {
+        writeBytes(c.bytes);
+        EXPECT_EQ(readTextFile(path_, c.lines), c.text) << c.lines;
+    }
+}
+
 TEST_F(TextFileTest, MissingFileGivesNothing) {
     EXPECT_EQ(readTextFile(folder_ + "/missing.txt"), std::nullopt);
 }
