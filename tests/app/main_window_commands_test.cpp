@@ -249,6 +249,13 @@ TEST_F(CommandTest, NewPutsTheOldTextOnTheClipboardAndUndoBringsItBack) {
     EXPECT_EQ(text(), "old words");
 }
 
+TEST_F(CommandTest, UndoBeforeAnyCommandKeepsTheTypedText) {
+    focusTextArea();
+    QTest::keyClicks(&area(), "typed by hand");
+    QTest::keyClick(&area(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), "typed by hand");
+}
+
 TEST_F(CommandTest, CutAndCopyTakeTheSelection) {
     setText("alpha beta");
     QTextCursor cursor(area().document());

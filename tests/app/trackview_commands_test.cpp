@@ -65,6 +65,12 @@ TEST_F(TrackCommandsTest, UndoAfterAShredBringsBackTheTextWithItsFormatting) {
     EXPECT_EQ(styledDocumentOf(*area().document()), before);
 }
 
+TEST_F(TrackCommandsTest, UndoBeforeAnyCommandKeepsTheText) {
+    setText("typed by hand");
+    control<QAbstractButton>(trackids::undo)->click();
+    EXPECT_EQ(text(), "typed by hand");
+}
+
 class TrackOpenTest : public TrackCommandsTest {
   protected:
     QString writeLines(int count) {
