@@ -1,12 +1,50 @@
 #include "app/fader.h"
 
+#include "app/pictures.h"
+
+#include <QBitmap>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace zv {
+namespace {
 
-Fader::Fader(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+const char* const CHANNEL_PICTURE = "137";
+const char* const THUMB_PICTURE = "136";
+const char* const FADER_CURSOR = "104";
+
+// The picture with every pixel of its top-left corner's colour made transparent.
+QPixmap withTransparentCorner(QPixmap picture) {
+    if (!picture.isNull())
+        picture.setMask(
+            picture.createMaskFromColor(picture.toImage().pixelColor(0, 0), Qt::MaskInColor));
+    return picture;
+}
+
+} // namespace
+
+Fader::Fader(QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), channel_(loadPicture(CHANNEL_PICTURE)),
+      thumb_(withTransparentCorner(loadPicture(THUMB_PICTURE))) {
     setRange(0, 200);
     setValue(100);
+    if (const QPixmap cursor = loadPicture(FADER_CURSOR); !cursor.isNull())
+        setCursor(QCursor(cursor));
+}
+
+int Fader::thumbX() const {
+    return (width() - 10) * value() / (maximum() - minimum() + 5);
+}
+
+void Fader::paintEvent(QPaintEvent* event) {
+    if (channel_.isNull() || thumb_.isNull()) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, channel_);
+    painter.drawPixmap(thumbX(), -2, thumb_);
 }
 
 void Fader::keyPressEvent(QKeyEvent* event) {
