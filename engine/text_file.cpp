@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace zv {
@@ -50,6 +51,10 @@ std::string dropCarriageReturnsBeforeLineFeeds(const std::string& bytes) {
 } // namespace
 
 std::optional<std::string> readTextFile(const std::string& path, std::size_t lines) {
+    // A device or a pipe may never end, and opening a pipe waits for a writer.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return std::nullopt;

@@ -7,8 +7,8 @@ namespace zv {
 
 // Reads a plain-text file as UTF-8 text: line ends may be LF or CRLF (a carriage return
 // before a line feed is dropped), and bytes that are not well-formed UTF-8 come out as U+FFFD.
-// Nothing when the file cannot be opened or read. Reading stops after `lines` lines, so asking
-// for the start of a huge file reads only that start.
+// Nothing when the file cannot be opened or read, or is no regular file. Reading stops after
+// `lines` lines, so asking for the start of a huge file reads only that start.
 std::optional<std::string> readTextFile(const std::string& path,
                                         std::size_t lines = std::string::npos);
 

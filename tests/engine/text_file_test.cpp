@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zv {
@@ -66,6 +67,14 @@ TEST_F(TextFileTest, ReadsOnlyTheLinesAskedFor) {
 
 TEST_F(TextFileTest, MissingFileGivesNothing) {
     EXPECT_EQ(readTextFile(folder_ + "/missing.txt"), std::nullopt);
+}
+
+TEST_F(TextFileTest, FoldersDevicesAndPipesGiveNothing) {
+    const std::string pipe = folder_ + "/pipe.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {folder_, std::string("/dev/zero"), pipe})
+        EXPECT_EQ(readTextFile(path, 75), std::nullopt) << path;
+    std::remove(pipe.c_str());
 }
 
 TEST_F(TextFileTest, WritesTheTextAsItIs) {
