@@ -52,6 +52,11 @@ struct CommandRun {
     int intValue(const std::string& name, int fallback, int low, int high) const;
 };
 
+// The exact bytes of a file, or of standard input. A file that cannot be opened or read to its
+// end (a folder, say) is a usage error, never an empty input.
+std::string readFileBytes(const std::string& path);
+std::string readStandardInput();
+
 // Every command the front end knows, in the order --help lists them.
 const std::vector<CommandSpec>& commandTable();
 

@@ -4,11 +4,6 @@
 #include "engine/mix_command.h"
 #include "render/memory_text_area.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
 namespace zv::cli {
 
 namespace {
@@ -20,15 +15,6 @@ class SilentDialogs : public Dialogs {
     void showWaitMessage() override {}
     void hideWaitMessage() override {}
 };
-
-std::string readTrackFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw UsageError("cannot read " + path + ": " + std::strerror(errno));
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
-}
 
 int wholeNumber(const std::string& text, const std::string& what, int low, int high) {
     std::size_t end = 0;
@@ -75,7 +61,7 @@ void switchTrackOn(const std::string& option, TrackInputs& tracks) {
     if (file.empty())
         throw UsageError("--track " + std::to_string(k) + " needs a FILE");
     track.trackOn = true;
-    track.readText = [text = readTrackFile(file)] { return text; };
+    track.readText = [text = readFileBytes(file)] { return text; };
 }
 
 } // namespace

@@ -4,11 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 
 namespace zv::cli {
 namespace {
@@ -27,21 +22,8 @@ void printHelp() {
     std::fputs(help.c_str(), stdout);
 }
 
-std::string readAll(std::istream& in) {
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
-
 std::string readInput(const std::string& path) {
-    if (path.empty() || path == "-") {
-        std::ios::sync_with_stdio(false);
-        return readAll(std::cin);
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw UsageError("cannot read " + path + ": " + std::strerror(errno));
-    return readAll(file);
+    return path.empty() || path == "-" ? readStandardInput() : readFileBytes(path);
 }
 
 const OptionSpec* findOption(const CommandSpec& command, const std::string& name) {
