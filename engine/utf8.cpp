@@ -44,19 +44,24 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t at, std::size_t& 
     return length;
 }
 
+// Whether a character begins at byte `at`.
+bool startsCharacter(std::string_view text, std::size_t at) {
+    return at == 0 || !isContinuation(static_cast<unsigned char>(text[at]));
+}
+
 } // namespace
 
 std::size_t countCharacters(std::string_view text) {
     std::size_t count = 0;
-    for (const char c : text)
-        count += !isContinuation(static_cast<unsigned char>(c));
+    for (std::size_t at = 0; at < text.size(); ++at)
+        count += startsCharacter(text, at);
     return count;
 }
 
 std::string_view firstCharacters(std::string_view text, std::size_t count) {
     std::size_t end = 0;
     for (std::size_t seen = 0; end < text.size(); ++end) {
-        if (!isContinuation(static_cast<unsigned char>(text[end])) && seen++ == count)
+        if (startsCharacter(text, end) && seen++ == count)
             break;
     }
     return text.substr(0, end);
@@ -66,7 +71,7 @@ std::string_view lastCharacters(std::string_view text, std::size_t count) {
     std::size_t start = text.size();
     for (std::size_t seen = 0; start > 0 && seen < count;) {
         --start;
-        seen += !isContinuation(static_cast<unsigned char>(text[start]));
+        seen += startsCharacter(text, start);
     }
     return text.substr(start);
 }

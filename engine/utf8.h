@@ -7,8 +7,8 @@
 namespace zv {
 
 // Character counts and cuts on UTF-8 text that never split a character. A character starts at
-// every byte that is not a continuation byte; stray continuation bytes stay with the
-// character before them.
+// the first byte and at every byte that is not a continuation byte; stray continuation bytes
+// stay with the character before them, and those at the start make a character of their own.
 std::size_t countCharacters(std::string_view text);
 std::string_view firstCharacters(std::string_view text, std::size_t count);
 std::string_view lastCharacters(std::string_view text, std::size_t count);

@@ -6,7 +6,7 @@
 namespace zv::testing {
 
 std::string randomText(std::mt19937& random, int tokens) {
-    static constexpr std::array<std::string_view, 26> pieces = {"cat",
+    static constexpr std::array<std::string_view, 27> pieces = {"cat",
                                                                 "The",
                                                                 "the",
                                                                 "THE",
@@ -31,7 +31,8 @@ std::string randomText(std::mt19937& random, int tokens) {
                                                                 "shredding",
                                                                 "",
                                                                 "1999",
-                                                                "o'er"};
+                                                                "o'er",
+                                                                "\xBF\xBFword"};
     static constexpr std::array<std::string_view, 6> gaps = {" ", " ", " ", "  ", "", "\n"};
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
     std::uniform_int_distribution<std::size_t> gap(0, gaps.size() - 1);

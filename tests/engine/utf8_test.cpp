@@ -17,6 +17,12 @@ TEST(Utf8, CountsAndCutsWholeCharacters) {
     EXPECT_EQ(lastCharacters(CAFE, 9), CAFE);
     EXPECT_EQ(firstCharacters("", 3), "");
     EXPECT_EQ(lastCharacters("abc", 0), "");
+    // Stray continuation bytes at the start make one character; later ones join the one before.
+    const std::string stray = "\x80\x80"
+                              "z\xBF";
+    EXPECT_EQ(countCharacters(stray), 2u);
+    EXPECT_EQ(firstCharacters(stray, 1), "\x80\x80");
+    EXPECT_EQ(lastCharacters(stray, 2), stray);
 }
 
 TEST(Utf8, ReplacesEachIllFormedPieceByOneReplacementCharacter) {

@@ -21,6 +21,9 @@ TEST(WordShredder, CutsEveryWord) {
         {"caf\xC3\xA9s", FragmentType::Suffix, 3, "f\xC3\xA9s "},
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99", FragmentType::Prefix, 4,
          "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7 "},
+        // Stray continuation bytes at the start of a word are a character of their own.
+        {"\x80wxyz", FragmentType::Prefix, 3, "\x80wx "},
+        {"\x80wxyz", FragmentType::Suffix, 4, "wxyz "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shredWords(c.text, c.type, c.size), c.shredded) << c.text;
