@@ -215,6 +215,9 @@ TEST_F(StartWindowTest, TheMenusHoldEveryItemWithItsIdAndKeys) {
                 items.push_back(item);
     }
     EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Help"}));
+    const QList<QAction*> editItems = frame_->menuBar()->actions()[1]->menu()->actions();
+    ASSERT_GE(editItems.size(), 2);
+    EXPECT_TRUE(editItems[1]->isSeparator()) << "a separator follows Undo";
     ASSERT_EQ(items.size(), std::size(rows));
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(rows[i].text);
