@@ -6,6 +6,8 @@
 #include "app/trackview.h"
 #include "db/home_folder.h"
 
+#include <QTimer>
+
 namespace zv {
 namespace {
 
@@ -24,6 +26,23 @@ TEST_F(MainWindowTracksTest, ShowingATrackMakesItsWindowOnceAndSwitchesTheTrackO
         EXPECT_EQ(window->databasePath(), databasePath(view().homeFolder().toStdString()));
         EXPECT_EQ(window->parentWidget()->window(), frame_.get());
     }
+}
+
+TEST_F(MainWindowTracksTest, ClosingTheMainWindowEndsTheProgramThoughATrackWindowIsOpen) {
+    control<QAbstractButton>(ids::showTracks[1])->click();
+    ASSERT_TRUE(view().trackWindow(1)->isVisible());
+    QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); });
+    // Ends the event loop should the program keep running.
+    bool stillRunning = false;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&stillRunning] {
+        stillRunning = true;
+        QApplication::quit();
+    });
+    giveUp.start(5000);
+    QApplication::exec();
+    EXPECT_FALSE(stillRunning);
 }
 
 TEST_F(MainWindowTracksTest, OnlyTheFirstShowReseedsTheSharedGenerator) {
