@@ -3,9 +3,21 @@
 #include "tools/wordbuilder/source_files.h"
 #include "tools/wordbuilder/text_words.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace zv::wordbuilder {
+
+namespace {
+
+// The repository keeps each text gzip-compressed beside the name authors.tsv gives it; a folder
+// of uncompressed originals serves as well.
+std::string readAuthorText(const std::string& path) {
+    const std::string compressed = path + ".gz";
+    return readGzipFile(std::filesystem::exists(compressed) ? compressed : path);
+}
+
+} // namespace
 
 std::vector<AuthorText> readAuthorCorpus(const std::string& folder) {
     std::vector<AuthorText> authors;
@@ -21,7 +33,7 @@ std::vector<AuthorText> readAuthorCorpus(const std::string& folder) {
             throw std::runtime_error("authors.tsv: a line without a file column");
         }
         const std::string file(line.substr(nameEnd + 1, fileEnd - nameEnd - 1));
-        authors.push_back({std::string(line.substr(0, nameEnd)), readFile(folder + "/" + file)});
+        authors.push_back({std::string(line.substr(0, nameEnd)), readAuthorText(folder + "/" + file)});
     });
     return authors;
 }

@@ -14,7 +14,8 @@ struct AuthorText {
 };
 
 // The authors' texts of the corpus folder, in the order of its authors.tsv
-// (columns aname, file, ...; one header line).
+// (columns aname, file, ...; one header line). A text is read from FILE.gz when that exists,
+// else from FILE.
 std::vector<AuthorText> readAuthorCorpus(const std::string& folder);
 
 // How often each lower-cased word occurs in all the texts.
