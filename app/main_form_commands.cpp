@@ -8,6 +8,7 @@
 #include "app/text_area_commands.h"
 #include "app/trackview.h"
 #include "db/home_folder.h"
+#include "engine/file_error_report.h"
 #include "engine/first_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_file.h"
@@ -19,7 +20,6 @@ namespace zv {
 namespace {
 
 constexpr const char* PRINT_ERROR_CAPTION = "Zivureduv print error";
-constexpr const char* FILE_ERROR_CAPTION = "Zivureduv";
 constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
 constexpr int OPENED_LINES = 75;
 // Empty and one-character lines of an opened file are left out.
@@ -84,8 +84,7 @@ void Czivureduv4View::saveCommand() {
     if (path.isEmpty())
         return;
     const std::string content = plain ? plainTextOf(*textArea_) : textArea_->rtf();
-    if (const auto error = writeTextFile(path.toStdString(), content))
-        dialogs_.showMessage(fileErrorMessage(*error, path.toStdString()), FILE_ERROR_CAPTION);
+    writeFileReportingErrors(path.toStdString(), content, dialogs_);
 }
 
 void Czivureduv4View::newCommand() {

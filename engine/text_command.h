@@ -26,6 +26,9 @@ struct TextCommandFrame {
 // Builds a result from the area's plain text (empty when the frame does not read it).
 using TextComputation = std::function<std::string(std::string_view plainText)>;
 
+// The message of a command that finds too little text in its area.
+void showNotEnoughWords(Dialogs& dialogs);
+
 // One text command on one area: the minimum-text check (on failure: finishEdit, then the
 // message, and the area and its undo copy stay as they were), the undo copy, the plain
 // text, the computation, and the result shown through displayHtml. Returns the result as it
