@@ -13,5 +13,7 @@ int runShuffle(CommandRun& run);
 int runStats(CommandRun& run);
 int runShred(CommandRun& run);
 int runMix(CommandRun& run);
+int runBoard(CommandRun& run);
+int runRansom(CommandRun& run);
 
 } // namespace zv::cli
