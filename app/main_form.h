@@ -49,6 +49,10 @@ class Czivureduv4View : public QWidget, public FormControls {
     void mixCommand();
     void statsCommand();
 
+    // main_form_page_commands.cpp: the pages made of the main text area.
+    void jumbleCommand();
+    void ransomNoteCommand();
+
     // main_form_commands.cpp: the shell's own commands.
     void applyFontDefaults();
     void fontCommand();

@@ -30,6 +30,9 @@ class ShellDialogs : public Dialogs {
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
     // The default printer, or none when no printer is installed.
     virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
+    // Asks for a line of text, proposing `proposed`: the answer, or nothing when the person
+    // cancels.
+    virtual std::optional<QString> askText(const QString& question, const QString& proposed) = 0;
     // The system's "open" action for a local document or a web address.
     virtual void openUrl(const QUrl& url) = 0;
     // The same kind of dialogs for another window (a track window), owned by it: its message

@@ -29,6 +29,8 @@ class FakeDialogs : public zv::ShellDialogs {
     std::optional<QFont> font;
     // Where the "default printer" writes its pages, as a PDF; empty for no printer.
     QString printerOutput;
+    // The answer to every question for a line of text; nothing cancels.
+    std::optional<QString> textAnswer;
 
     // Records.
     std::vector<Message> messages;
@@ -38,6 +40,7 @@ class FakeDialogs : public zv::ShellDialogs {
     QString saveFilter;
     std::optional<QFont> fontShown;
     std::vector<QUrl> openedUrls;
+    std::vector<QString> questions;
 
     void showMessage(const std::string& text, const std::string& caption) override {
         messages.push_back({text, caption});
@@ -67,6 +70,11 @@ class FakeDialogs : public zv::ShellDialogs {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printerOutput);
         return printer;
+    }
+    std::optional<QString> askText(const QString& question, const QString&) override {
+        questions.push_back(question);
+        events.push_back("question");
+        return textAnswer;
     }
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
     // Each other window gets a FakeDialogs of its own, kept here for the test to answer.
