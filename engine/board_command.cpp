@@ -18,13 +18,18 @@ std::string boardPageOf(std::string_view plainText) {
     return boardPage(words);
 }
 
-bool writeBoardPage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath) {
+std::optional<std::string> boardPageOfArea(const TextArea& area, Dialogs& dialogs) {
     const std::string rtf = area.rtf();
     if (rtf.size() < BOARD_MIN_RTF_LENGTH) {
         showNotEnoughWords(dialogs);
-        return false;
+        return std::nullopt;
     }
-    return writeFileReportingErrors(pagePath, boardPageOf(plainTextOf(rtf)), dialogs);
+    return boardPageOf(plainTextOf(rtf));
+}
+
+bool writeBoardPage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath) {
+    const std::optional<std::string> page = boardPageOfArea(area, dialogs);
+    return page && writeFileReportingErrors(pagePath, *page, dialogs);
 }
 
 } // namespace zv
