@@ -54,6 +54,8 @@ char endMarkOf(std::string_view piece) {
 
 std::string shuffleWords(std::string_view text, int snipSize, RandomGenerator& generator) {
     std::string result;
+    // Every word with one space, and the empty words that fill up the last snip.
+    result.reserve(text.size() + std::size_t(snipSize) + 1);
     appendShuffledSnips(result, TextIndex(text), snipSize, generator);
     return result;
 }
@@ -61,6 +63,8 @@ std::string shuffleWords(std::string_view text, int snipSize, RandomGenerator& g
 std::string shuffleSentences(std::string_view text, RandomGenerator& generator) {
     const TextIndex index(text);
     std::string result;
+    // Every piece, a space in front of some, and the final piece's ".".
+    result.reserve(text.size() + std::size_t(index.sentenceCount()) + 1);
     std::string piece;
     for (const int position : shuffleIndices(generator, piecesTakingPart(index))) {
         piece.clear();
