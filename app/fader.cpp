@@ -2,7 +2,6 @@
 
 #include "app/pictures.h"
 
-#include <QBitmap>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,14 +12,6 @@ namespace {
 const char* const CHANNEL_PICTURE = "137";
 const char* const THUMB_PICTURE = "136";
 const char* const FADER_CURSOR = "104";
-
-// The picture with every pixel of its top-left corner's colour made transparent.
-QPixmap withTransparentCorner(QPixmap picture) {
-    if (!picture.isNull())
-        picture.setMask(
-            picture.createMaskFromColor(picture.toImage().pixelColor(0, 0), Qt::MaskInColor));
-    return picture;
-}
 
 } // namespace
 

@@ -72,8 +72,9 @@ ImageButton* FormControls::placeButton(QWidget* parent, int id, const QString& c
 int FormControls::placeToolRow(QWidget* parent, std::initializer_list<Tool> tools, QPoint start) {
     int x = start.x();
     for (const Tool& tool : tools) {
-        placeButton(parent, tool.id, tool.caption, QRect(x, start.y(), tool.width, 28));
-        x += tool.width + 4;
+        const ImageButton* button =
+            placeButton(parent, tool.id, tool.caption, QRect(x, start.y(), tool.width, 28));
+        x += button->width() + 4;
     }
     return x;
 }

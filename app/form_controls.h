@@ -50,9 +50,9 @@ class FormControls {
     ImageButton* placeButton(QWidget* parent, int id, const QString& caption,
                              const QRect& geometry);
 
-    // Picture buttons side by side from `start` on, 4 pixels apart and all 28 high; a plain
-    // button is as wide as its entry says, wide enough for its caption. Gives the left edge for
-    // a button after the row.
+    // Picture buttons side by side from `start` on, 4 pixels apart, each as large as its
+    // pictures; a plain button is 28 high and as wide as its entry says, wide enough for its
+    // caption. Gives the left edge for a button after the row.
     struct Tool {
         int id;
         const char* caption;

@@ -1,5 +1,6 @@
 #include "app/image_button.h"
 
+#include "app/button_labels.h"
 #include "app/pictures.h"
 
 #include <QPainter>
@@ -8,13 +9,21 @@ namespace zv {
 
 ImageButton::ImageButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent), up_(loadPicture(caption + "U")) {
+    if (const ButtonLabel* entry = buttonLabelOf(caption.toLower().toStdString())) {
+        setAccessibleName(entry->label);
+        setAccessibleDescription(entry->description);
+    }
     if (up_.isNull()) {
         return;
     }
     down_ = loadPicture(caption + "D");
     focus_ = loadPicture(caption + "F");
     disabled_ = loadPicture(caption + "X");
-    setFixedSize(up_.size());
+    setFixedSize(pictureSize());
+}
+
+QSize ImageButton::pictureSize() const {
+    return up_.deviceIndependentSize().toSize();
 }
 
 QPixmap ImageButton::currentPicture() const {
@@ -32,7 +41,7 @@ QPixmap ImageButton::currentPicture() const {
 }
 
 QSize ImageButton::sizeHint() const {
-    return showsPictures() ? up_.size() : QPushButton::sizeHint();
+    return showsPictures() ? pictureSize() : QPushButton::sizeHint();
 }
 
 void ImageButton::paintEvent(QPaintEvent* event) {

@@ -7,7 +7,8 @@ namespace zv {
 
 // A push button drawn from four pictures named by its caption: caption + "U" (up), "D"
 // (pressed), "F" (focused) and "X" (disabled). Without the up picture it stays an ordinary
-// button showing its caption; a missing state picture falls back to the up picture.
+// button showing its caption; a missing state picture falls back to the up picture. Screen
+// readers announce the label its pictures show, and what it does.
 class ImageButton : public QPushButton {
     Q_OBJECT
 
@@ -24,6 +25,9 @@ class ImageButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The room the pictures take on screen, whatever their pixels.
+    QSize pictureSize() const;
+
     QPixmap up_;
     QPixmap down_;
     QPixmap focus_;

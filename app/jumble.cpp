@@ -37,7 +37,10 @@ void jumble::buildControls(const QString& pagePath) {
         return dialogs_->askText(question, proposed);
     };
     hooks.alert = [this](const QString& text) { showReadBack(text); };
-    hooks.pageLoaded = [this](bool loaded) { emit pageLoaded(loaded); };
+    hooks.pageLoaded = [this](bool loaded) {
+        pageHasLoaded_ = true;
+        emit pageLoaded(loaded);
+    };
     if (QWidget* browser = createBoardBrowser(this, QUrl::fromLocalFile(pagePath), std::move(hooks),
                                               browserError_))
         place(browser, jumbleids::browser, fromDialogUnits(QRect(15, 16, 455, 261)));

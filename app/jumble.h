@@ -29,6 +29,8 @@ class jumble : public QDialog, public FormControls {
     // False when the browser could not be made; browserError() says why.
     bool hasBrowser() const { return control(jumbleids::browser) != nullptr; }
     const QString& browserError() const { return browserError_; }
+    // Whether the browser has finished loading the page (or failed to).
+    bool pageHasLoaded() const { return pageHasLoaded_; }
     ShellDialogs& dialogs() { return *dialogs_; }
 
   signals:
@@ -44,6 +46,7 @@ class jumble : public QDialog, public FormControls {
 
     std::unique_ptr<ShellDialogs> dialogs_;
     QString browserError_;
+    bool pageHasLoaded_ = false;
     QPixmap background_;
 };
 

@@ -13,9 +13,12 @@ int main(int argc, char** argv) {
         std::cerr << error.what() << '\n';
         return 64;
     }
-    // A screenshot needs no screen.
-    if (screenshot)
+    // A screenshot needs no screen, nor the graphics card for the board's web page.
+    if (screenshot) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    }
 
     // The cut-up board's web engine, loaded later, shares its drawing contexts; that must be
     // settled before the application starts.
@@ -25,9 +28,10 @@ int main(int argc, char** argv) {
     if (!zivureduv.initInstance())
         return 1;
     if (screenshot) {
-        if (zv::takeScreenshot(zivureduv, *screenshot))
+        std::string error;
+        if (zv::takeScreenshot(zivureduv, *screenshot, error))
             return 0;
-        std::cerr << "cannot write " << screenshot->path << '\n';
+        std::cerr << "zivureduv: " << error << '\n';
         return 1;
     }
     return application.exec();

@@ -44,6 +44,7 @@ class Czivureduv4View : public QWidget, public FormControls {
   private:
     // main_form_controls.cpp
     void buildControls();
+    void placeTrackSwitch(QWidget* trackGroup, int track);
     void addTooltips();
 
     void buildCommandTable();

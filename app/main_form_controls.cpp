@@ -6,6 +6,7 @@
 #include "app/image_button.h"
 #include "app/main_form.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -50,25 +51,37 @@ void Czivureduv4View::addTooltips() {
     FormControls::addTooltips(table);
 }
 
+void Czivureduv4View::placeTrackSwitch(QWidget* trackGroup, int track) {
+    ImageButton* onOff =
+        placeButton(trackGroup, ids::trackOffs[track], "onoffb", QRect(76, 46, 60, 28));
+    onOff->setCheckable(true);
+    // Its lamp shows whether the track is mixed; a screen reader says so in words.
+    const auto name = [onOff, track](bool on) {
+        onOff->setAccessibleName(QString("Track %1 %2").arg(track + 1).arg(on ? "on" : "off"));
+    };
+    name(false);
+    connect(onOff, &QAbstractButton::toggled, onOff, name);
+}
+
 void Czivureduv4View::buildControls() {
     // The clipboard tools stand apart from the fill tools.
     const int fillTools = placeToolRow(this,
-                                       {{ids::font, "font", 66},
-                                        {ids::print, "print", 66},
+                                       {{ids::font, "font", 64},
+                                        {ids::print, "print", 72},
                                         {ids::open, "open", 66},
                                         {ids::save, "file", 66},
                                         {ids::undo, "undo", 66},
-                                        {ids::cut, "cutbutton", 72},
-                                        {ids::copy, "copybutton", 84},
-                                        {ids::paste, "pastebutton", 84}},
+                                        {ids::cut, "cutbutton", 60},
+                                        {ids::copy, "copybutton", 66},
+                                        {ids::paste, "pastebutton", 72}},
                                        QPoint(8, 6));
-    placeToolRow(this, {{ids::fill, "fill", 66}, {ids::authors, "authors", 66}},
+    placeToolRow(this, {{ids::fill, "fill", 60}, {ids::authors, "authors", 72}},
                  QPoint(fillTools + 16, 6));
 
     textArea_ = place(new QtTextArea(this), ids::textArea, QRect(8, 40, 580, 432));
 
     auto* shuffleGroup = placeGroup(this, "Main Shuffle", QRect(596, 36, 188, 118));
-    placeButton(shuffleGroup, ids::shuffle, "shuffle", QRect(8, 20, 76, 28));
+    placeButton(shuffleGroup, ids::shuffle, "shuffle", QRect(8, 20, 84, 28));
     place(new QComboBox(shuffleGroup), ids::shuffleMode, QRect(8, 54, 172, 24));
     placeLabel(shuffleGroup, "Snip size:", QRect(8, 86, 58, 22));
     for (int i = 0; i < 4; ++i)
@@ -76,7 +89,7 @@ void Czivureduv4View::buildControls() {
               QRect(66 + 28 * i, 86, 28, 22));
 
     auto* statsGroup = placeGroup(this, "Word Statistics", QRect(596, 158, 188, 86));
-    placeButton(statsGroup, ids::stats, "stats", QRect(8, 20, 76, 28));
+    placeButton(statsGroup, ids::stats, "stats", QRect(8, 20, 84, 28));
     place(new QCheckBox("Filter", statsGroup), ids::statsFilter, QRect(100, 24, 80, 22));
     place(new QRadioButton("Report", statsGroup), ids::statsReport, QRect(8, 56, 78, 22));
     place(new QRadioButton("Words Only", statsGroup), ids::statsWordsOnly, QRect(88, 56, 96, 22));
@@ -101,7 +114,7 @@ void Czivureduv4View::buildControls() {
     auto* webGroup = placeGroup(this, "Web Page Fill", QRect(8, 476, 580, 52));
     placeLabel(webGroup, "http://", QRect(8, 22, 40, 22));
     place(new QLineEdit(webGroup), ids::webAddress, QRect(48, 20, 442, 24));
-    placeButton(webGroup, ids::webGo, "webgo", QRect(496, 18, 76, 28));
+    placeButton(webGroup, ids::webGo, "webgo", QRect(496, 18, 62, 28));
 
     for (int track = 0; track < 4; ++track) {
         auto* trackGroup = placeGroup(this, QString("Track %1").arg(track + 1),
@@ -109,9 +122,9 @@ void Czivureduv4View::buildControls() {
         placeLabel(trackGroup, "Min", QRect(6, 20, 24, 22));
         place(new Fader(trackGroup), ids::faders[track], QRect(30, 20, 80, 22));
         placeLabel(trackGroup, "Max", QRect(112, 20, 28, 22));
-        placeButton(trackGroup, ids::showTracks[track], "showtrack", QRect(6, 46, 66, 28));
-        placeButton(trackGroup, ids::trackOffs[track], "onoffb", QRect(76, 46, 60, 28))
-            ->setCheckable(true);
+        placeButton(trackGroup, ids::showTracks[track], "showtrack", QRect(6, 46, 66, 28))
+            ->setAccessibleName(QString("Show track %1").arg(track + 1));
+        placeTrackSwitch(trackGroup, track);
         place(new QCheckBox("Glue", trackGroup), ids::glues[track], QRect(6, 80, 60, 22));
     }
 

@@ -1,49 +1,118 @@
 #include "app/screenshot.h"
 
 #include "app/control_ids.h"
+#include "app/jumble.h"
 #include "app/main_form.h"
 #include "app/main_frame.h"
+#include "app/qt_text_area.h"
 #include "app/trackview.h"
 #include "app/zivureduv_app.h"
+#include "engine/text_file.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace zv {
 namespace {
 
-constexpr const char* USAGE = "usage: zivureduv [--screenshot FILE.png [--track 1-4]]";
+constexpr const char* USAGE =
+    "usage: zivureduv [--screenshot FILE.png [--window main|track1-4|board] [--track 1-4] "
+    "[--text FILE]]";
+// The board's page is drawn by the web engine some time after it has loaded.
+constexpr int BOARD_DRAWING_MS = 800;
+constexpr int MODAL_LOOK_MS = 50;
 
-int trackNumberOf(const std::string& text) {
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') {
-        return text[0] - '0';
-    }
+const std::vector<std::string> WINDOWS = {"main", "track1", "track2", "track3", "track4", "board"};
+
+std::string trackWindowOf(const std::string& text) {
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4')
+        return "track" + text;
     throw ScreenshotUsageError(USAGE);
+}
+
+std::string windowNamed(const std::string& name) {
+    for (const std::string& window : WINDOWS)
+        if (window == name)
+            return window;
+    throw ScreenshotUsageError(USAGE);
+}
+
+// Waits for the modal window `open` shows, draws it once it is ready and closes it; `open`
+// returns once the window is closed. A message box instead of the window ends with its text
+// as the error.
+bool shootModalWindow(const std::function<void()>& open, const std::string& path,
+                      std::string& error) {
+    bool saved = false;
+    QTimer look;
+    look.setInterval(MODAL_LOOK_MS);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            look.stop();
+            error = box->text().toStdString();
+            box->reject();
+            return;
+        }
+        auto* board = qobject_cast<jumble*>(modal);
+        if (board && !board->pageHasLoaded())
+            return;
+        look.stop();
+        QTimer::singleShot(board ? BOARD_DRAWING_MS : 0, modal, [&, modal] {
+            saved = saveScreenshot(*modal, path);
+            if (!saved)
+                error = "cannot write " + path;
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+    });
+    look.start();
+    open();
+    if (!saved && error.empty())
+        error = "the window did not open";
+    return saved;
 }
 
 } // namespace
 
 std::optional<ScreenshotRequest> screenshotRequestOf(const std::vector<std::string>& arguments) {
-    std::optional<ScreenshotRequest> request;
-    std::optional<int> track;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const bool hasValue = i + 1 < arguments.size();
-        if (arguments[i] == "--screenshot" && hasValue && !request) {
-            request = ScreenshotRequest{arguments[++i], 0};
-        } else if (arguments[i] == "--track" && hasValue && !track) {
-            track = trackNumberOf(arguments[++i]);
-        } else if (arguments[i] == "--screenshot" || arguments[i] == "--track") {
+    std::optional<std::string> path;
+    std::optional<std::string> window;
+    std::optional<std::string> text;
+    const auto take = [](std::optional<std::string>& slot, const std::string& value) {
+        if (slot)
             throw ScreenshotUsageError(USAGE);
-        }
+        slot = value;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        const bool known = option == "--screenshot" || option == "--window" ||
+                           option == "--track" || option == "--text";
+        if (!known)
+            continue;
+        if (i + 1 >= arguments.size())
+            throw ScreenshotUsageError(USAGE);
+        const std::string& value = arguments[++i];
+        if (option == "--screenshot")
+            take(path, value);
+        else if (option == "--window")
+            take(window, windowNamed(value));
+        else if (option == "--track")
+            take(window, trackWindowOf(value));
+        else
+            take(text, value);
     }
-    if (track && !request) {
-        throw ScreenshotUsageError(USAGE);
+    if (!path) {
+        if (window || text)
+            throw ScreenshotUsageError(USAGE);
+        return std::nullopt;
     }
-    if (request && track) {
-        request->track = *track;
-    }
-    return request;
+    return ScreenshotRequest{*path, window.value_or("main"), text.value_or("")};
 }
 
 bool saveScreenshot(QWidget& window, const std::string& path) {
@@ -51,14 +120,34 @@ bool saveScreenshot(QWidget& window, const std::string& path) {
     return window.grab().save(QString::fromStdString(path), "PNG");
 }
 
-bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request) {
-    QWidget* window = &program.mainFrame();
-    if (request.track > 0) {
-        Czivureduv4View& view = program.mainFrame().view();
-        view.runCommand(ids::showTracks[request.track - 1]);
-        window = view.trackWindow(request.track - 1);
+bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request, std::string& error) {
+    QString text;
+    if (!request.textFile.empty()) {
+        const std::optional<std::string> file = readTextFile(request.textFile);
+        if (!file) {
+            error = "cannot read " + request.textFile;
+            return false;
+        }
+        text = QString::fromStdString(*file);
     }
-    return saveScreenshot(*window, request.path);
+    Czivureduv4View& view = program.mainFrame().view();
+    QWidget* window = &program.mainFrame();
+    QtTextArea* area = &view.textArea();
+    if (request.window.rfind("track", 0) == 0) {
+        const int track = request.window.back() - '1';
+        view.runCommand(ids::showTracks[track]);
+        window = view.trackWindow(track);
+        area = &view.trackWindow(track)->textArea();
+    }
+    if (!text.isEmpty())
+        area->setPlainText(text);
+    if (request.window == "board")
+        return shootModalWindow([&] { view.runCommand(ids::jumble); }, request.path, error);
+    if (!saveScreenshot(*window, request.path)) {
+        error = "cannot write " + request.path;
+        return false;
+    }
+    return true;
 }
 
 } // namespace zv

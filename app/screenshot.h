@@ -11,11 +11,14 @@ namespace zv {
 
 class Czivureduv4App;
 
-// "--screenshot FILE.png [--track K]": the program starts off screen, draws the main window
-// (or track window K, 1 to 4) after its start-up and saves it as a PNG instead of running.
+// "--screenshot FILE.png [--window NAME] [--text FILE]": the program starts off screen, draws
+// one of its windows after its start-up and saves it as a PNG instead of running. NAME is
+// "main" (the default), "track1" to "track4" (also "--track K") or "board", the cut-up board
+// of the main text; the text of FILE is put into that window's text area first.
 struct ScreenshotRequest {
     std::string path;
-    int track = 0; // 0 for the main window
+    std::string window = "main";
+    std::string textFile; // empty for none
 };
 
 class ScreenshotUsageError : public std::invalid_argument {
@@ -31,8 +34,9 @@ std::optional<ScreenshotRequest> screenshotRequestOf(const std::vector<std::stri
 // False when the file cannot be written.
 bool saveScreenshot(QWidget& window, const std::string& path);
 
-// Saves the requested window of the started program, showing its track window first when a
-// track is asked for.
-bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request);
+// Opens the requested window of the started program and saves it. False, with the reason in
+// `error`, when the text file cannot be read, the window does not open or the picture cannot
+// be written.
+bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request, std::string& error);
 
 } // namespace zv

@@ -24,14 +24,14 @@ void trackview::buildControls() {
     textArea_ = place(new QtTextArea(this), trackids::textArea, QRect(8, 8, 584, 250));
 
     placeToolRow(this,
-                 {{trackids::font, "font", 60},
-                  {trackids::open, "open", 60},
-                  {trackids::undo, "undo", 60},
-                  {trackids::cut, "cutbutton", 72},
-                  {trackids::copy, "copybutton", 84},
-                  {trackids::paste, "pastebutton", 84},
+                 {{trackids::font, "font", 64},
+                  {trackids::open, "open", 66},
+                  {trackids::undo, "undo", 66},
+                  {trackids::cut, "cutbutton", 60},
+                  {trackids::copy, "copybutton", 66},
+                  {trackids::paste, "pastebutton", 72},
                   {trackids::fill, "fill", 60},
-                  {trackids::authors, "authors", 64}},
+                  {trackids::authors, "authors", 72}},
                  QPoint(8, 266));
 
     auto* webGroup = placeGroup(this, "Web Page Fill", QRect(8, 302, 290, 52));
@@ -46,7 +46,7 @@ void trackview::buildControls() {
     }
 
     auto* shredder = placeGroup(this, "Word Shredder", QRect(306, 302, 286, 104));
-    placeButton(shredder, trackids::shred, "shred", QRect(8, 22, 62, 28));
+    placeButton(shredder, trackids::shred, "shred", QRect(8, 22, 64, 28));
     auto* typeGroup = placeGroup(shredder, "Fragment Type", QRect(78, 16, 200, 40));
     place(new QRadioButton("Prefix", typeGroup), trackids::prefix, QRect(8, 16, 80, 20));
     place(new QRadioButton("Suffix", typeGroup), trackids::suffix, QRect(100, 16, 80, 20));

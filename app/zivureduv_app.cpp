@@ -1,10 +1,12 @@
 #include "app/zivureduv_app.h"
 
-#include "home/home_folder_setup.h"
 #include "app/main_frame.h"
+#include "app/pictures.h"
 #include "home/home_folder.h"
+#include "home/home_folder_setup.h"
+#include "home/shipped_data.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace zv {
 
@@ -15,9 +17,12 @@ Czivureduv4App::~Czivureduv4App() = default;
 bool Czivureduv4App::initInstance() {
     QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
     QCoreApplication::setApplicationName("zivureduv4");
+    // The desktop names the windows after the program's menu entry and shows its icon.
+    QGuiApplication::setDesktopFileName("zivureduv");
+    QGuiApplication::setWindowIcon(programIcon());
     // A home folder that cannot be made leaves the commands that need its files to report
     // them missing; the window itself still works.
-    setUpHomeFolder(homeFolder(), ZV_DATA_DIR);
+    setUpHomeFolder(homeFolder(), shippedDataFolder());
     frame_ = std::make_unique<CMainFrame>(generator_);
     frame_->move(50, 50);
     frame_->show();

@@ -2,6 +2,7 @@
 
 #include "home/home_folder.h"
 #include "home/home_folder_setup.h"
+#include "home/shipped_data.h"
 
 namespace zv::cli {
 
@@ -9,7 +10,7 @@ std::string wordDatabasePath(const CommandRun& run) {
     if (run.has(DATABASE_OPTION.name))
         return run.value(DATABASE_OPTION.name, "");
     const std::string home = homeFolder();
-    setUpHomeFolder(home, ZV_DATA_DIR);
+    setUpHomeFolder(home, shippedDataFolder());
     return databasePath(home);
 }
 

@@ -25,6 +25,12 @@ void copyMissingFile(const fs::path& from, const fs::path& to) {
     }
 }
 
+// The program reads its own pictures and icons from the shipped data, so that a newer program
+// never shows an older copy; only the files that pages and people use go into the home folder.
+bool isProgramsOwn(const fs::path& relative) {
+    return !relative.empty() && (*relative.begin() == "pictures" || *relative.begin() == "icons");
+}
+
 } // namespace
 
 bool setUpHomeFolder(const std::string& home, const std::string& shippedData) {
@@ -36,8 +42,11 @@ bool setUpHomeFolder(const std::string& home, const std::string& shippedData) {
     const fs::path source(shippedData);
     for (auto it = fs::recursive_directory_iterator(source, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        const fs::path target = fs::path(home) / fs::relative(it->path(), source, error);
-        if (it->is_directory(error)) {
+        const fs::path relative = fs::relative(it->path(), source, error);
+        const fs::path target = fs::path(home) / relative;
+        if (isProgramsOwn(relative)) {
+            it.disable_recursion_pending();
+        } else if (it->is_directory(error)) {
             fs::create_directories(target, error);
         } else if (it->is_regular_file(error)) {
             copyMissingFile(it->path(), target);

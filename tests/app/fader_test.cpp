@@ -3,9 +3,11 @@
 
 #include "scoped_home.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,19 @@ TEST(FaderTest, TheThumbMovesByTheFadersFormula) {
         fader.resize(c.width, 22);
         fader.setValue(c.position);
         EXPECT_EQ(fader.thumbX(), c.thumbX) << c.width << " " << c.position;
+    }
+}
+
+TEST(FaderTest, KeysNeverMoveIt) {
+    QWidget window;
+    auto* fader = new Fader(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    fader->setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(fader, key);
+        EXPECT_EQ(fader->value(), 100) << key;
     }
 }
 

@@ -2,8 +2,11 @@
 #include "app/form_controls.h"
 
 #include "app/image_button.h"
+#include "scoped_home.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,19 @@ TEST(FormControlsTest, AToolRowStandsSideBySideFourPixelsApart) {
         // A click leaves the keyboard focus where it was.
         EXPECT_EQ(form.control(id)->focusPolicy(), Qt::TabFocus);
     }
+}
+
+TEST(FormControlsTest, PictureButtonsInARowTakeTheWidthOfTheirPictures) {
+    ScopedHome home;
+    QDir(home.path()).mkpath("pictures");
+    QImage wide(90, 28, QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    ASSERT_TRUE(wide.save(home.path() + "/pictures/WIDEROWU.png"));
+    struct Row : QWidget, FormControls {
+        Row() { placeToolRow(this, {{1, "widerow", 50}, {2, "plainrow", 70}}, QPoint(8, 6)); }
+    } row;
+    EXPECT_EQ(row.control(1)->geometry(), QRect(8, 6, 90, 28));
+    EXPECT_EQ(row.control(2)->geometry(), QRect(102, 6, 70, 28));
 }
 
 TEST(FormControlsTest, ClickingAControlRunsTheCommandBoundToItsId) {

@@ -2,6 +2,7 @@
 
 #include "scoped_home.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -69,8 +70,8 @@ TEST_F(ImageButtonTest, ACheckedButtonShowsItsPressedPicture) {
 }
 
 TEST_F(ImageButtonTest, AMissingStatePictureFallsBackToTheUpPicture) {
-    addPicture("UNDOU", Qt::green);
-    ImageButton button("undo");
+    addPicture("LONELYU", Qt::green);
+    ImageButton button("lonely");
     button.setDown(true);
     EXPECT_EQ(colourShown(button), QColor(Qt::green).rgb());
     button.setDown(false);
@@ -79,8 +80,53 @@ TEST_F(ImageButtonTest, AMissingStatePictureFallsBackToTheUpPicture) {
 }
 
 TEST_F(ImageButtonTest, PictureNamesIgnoreTheCaptionsCase) {
-    addPicture("FONTU", Qt::blue);
-    EXPECT_TRUE(ImageButton("Font").showsPictures());
+    addPicture("MIXEDCASEU", Qt::blue);
+    EXPECT_TRUE(ImageButton("MixedCase").showsPictures());
+}
+
+// Pressed before focused before disabled before normal, each only where its picture exists.
+TEST_F(ImageButtonTest, PicksPressedThenFocusedThenDisabledThenNormal) {
+    addPicture("FOURU", Qt::green);
+    addPicture("FOURD", Qt::red);
+    addPicture("FOURF", Qt::blue);
+    addPicture("FOURX", Qt::gray);
+    addPicture("NOFOCUSU", Qt::green);
+    addPicture("NOFOCUSX", Qt::gray);
+    const struct {
+        const char* caption;
+        bool down;
+        bool focus;
+        bool enabled;
+        Qt::GlobalColor shown;
+    } cases[] = {
+        {"four", false, false, true, Qt::green},   {"four", true, false, true, Qt::red},
+        {"four", true, true, true, Qt::red},       {"four", false, true, true, Qt::blue},
+        {"four", false, false, false, Qt::gray},   {"nofocus", false, true, true, Qt::green},
+        {"nofocus", true, false, true, Qt::green}, {"nofocus", false, false, false, Qt::gray},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* button = new ImageButton(c.caption, &window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (c.focus)
+            button->setFocus();
+        else
+            button->clearFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(button->hasFocus(), c.focus);
+        button->setDown(c.down);
+        button->setEnabled(c.enabled);
+        EXPECT_EQ(colourShown(*button), QColor(c.shown).rgb())
+            << c.caption << " down " << c.down << " focus " << c.focus << " enabled " << c.enabled;
+    }
+}
+
+TEST_F(ImageButtonTest, ScreenReadersGetTheLabelItsPicturesShow) {
+    ImageButton cut("cutbutton");
+    EXPECT_EQ(cut.accessibleName(), "Cut");
+    EXPECT_FALSE(cut.accessibleDescription().isEmpty());
+    EXPECT_EQ(ImageButton("onoffb").accessibleName(), "On");
 }
 
 } // namespace

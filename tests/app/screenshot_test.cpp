@@ -2,10 +2,12 @@
 
 #include "app/main_form.h"
 #include "app/main_frame.h"
+#include "app/qt_text_area.h"
 #include "app/trackview.h"
 #include "app/zivureduv_app.h"
 #include "scoped_home.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -18,23 +20,33 @@ namespace {
 struct RequestCase {
     std::vector<std::string> arguments;
     std::optional<std::string> path;
-    int track;
+    std::string window;
+    std::string textFile;
 };
 
 TEST(ScreenshotRequest, ReadsTheSwitchesInAnyOrder) {
     const RequestCase cases[] = {
-        {{}, std::nullopt, 0},
-        {{"some.txt"}, std::nullopt, 0},
-        {{"--screenshot", "main.png"}, "main.png", 0},
-        {{"--screenshot", "t2.png", "--track", "2"}, "t2.png", 2},
-        {{"--track", "4", "--screenshot", "t4.png"}, "t4.png", 4},
+        {{}, std::nullopt, "", ""},
+        {{"some.txt"}, std::nullopt, "", ""},
+        {{"--screenshot", "main.png"}, "main.png", "main", ""},
+        {{"--screenshot", "t2.png", "--track", "2"}, "t2.png", "track2", ""},
+        {{"--track", "4", "--screenshot", "t4.png"}, "t4.png", "track4", ""},
+        {{"--screenshot", "b.png", "--window", "board", "--text", "in.txt"},
+         "b.png",
+         "board",
+         "in.txt"},
+        {{"--text", "in.txt", "--window", "track3", "--screenshot", "t.png"},
+         "t.png",
+         "track3",
+         "in.txt"},
     };
     for (const RequestCase& c : cases) {
         const auto request = screenshotRequestOf(c.arguments);
         ASSERT_EQ(request.has_value(), c.path.has_value());
         if (request) {
             EXPECT_EQ(request->path, *c.path);
-            EXPECT_EQ(request->track, c.track);
+            EXPECT_EQ(request->window, c.window);
+            EXPECT_EQ(request->textFile, c.textFile);
         }
     }
 }
@@ -48,6 +60,10 @@ TEST(ScreenshotRequest, IncompleteOrWrongSwitchesAreUsageErrors) {
         {"--screenshot", "a.png", "--track", "two"},
         {"--track", "1"},
         {"--screenshot", "a.png", "--screenshot", "b.png"},
+        {"--screenshot", "a.png", "--window", "track5"},
+        {"--screenshot", "a.png", "--window", "board", "--track", "2"},
+        {"--screenshot", "a.png", "--text"},
+        {"--text", "in.txt"},
     };
     for (const auto& arguments : wrong) {
         EXPECT_THROW(screenshotRequestOf(arguments), ScreenshotUsageError);
@@ -71,11 +87,37 @@ TEST(Screenshot, OfATrackShowsThatTrackWindowFirst) {
     Czivureduv4App program;
     ASSERT_TRUE(program.initInstance());
     const std::string path = folder.filePath("track3.png").toStdString();
-    ASSERT_TRUE(takeScreenshot(program, ScreenshotRequest{path, 3}));
+    std::string error;
+    ASSERT_TRUE(takeScreenshot(program, ScreenshotRequest{path, "track3", ""}, error)) << error;
     const QImage shot(QString::fromStdString(path));
     trackview* window = program.mainFrame().view().trackWindow(2);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
+}
+
+TEST(Screenshot, PutsTheTextIntoTheWindowAndReportsATextFileItCannotRead) {
+    ScopedHome home;
+    QTemporaryDir folder;
+    Czivureduv4App program;
+    ASSERT_TRUE(program.initInstance());
+    const QString textFile = folder.filePath("sample.txt");
+    QFile file(textFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("cut the words up\nand paste them again");
+    file.close();
+    std::string error;
+    ASSERT_TRUE(takeScreenshot(
+        program, {folder.filePath("main.png").toStdString(), "main", textFile.toStdString()},
+        error));
+    EXPECT_EQ(program.mainFrame().view().textArea().toPlainText(),
+              "cut the words up\nand paste them again");
+
+    EXPECT_FALSE(takeScreenshot(program,
+                                {folder.filePath("other.png").toStdString(), "main",
+                                 folder.filePath("missing.txt").toStdString()},
+                                error));
+    EXPECT_NE(error.find("missing.txt"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(folder.filePath("other.png")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the words in their new order, on screen and on the clipboard.
 #include "board_window_fixture.h"
 
+#include "app/image_button.h"
 #include "app/jumble.h"
 #include "engine/board_command.h"
 #include "engine/text_file.h"
@@ -79,6 +80,11 @@ TEST_F(BoardWindowTest, TheWindowHasItsDialogLayout) {
     EXPECT_EQ(window->control(jumbleids::back)->geometry(), QRect(584, 453, 114, 24));
     EXPECT_EQ(window->control(jumbleids::back)->toolTip(),
               "Close cut-up board and return to main screen");
+    // "back" is drawn from its pictures and named for screen readers.
+    const auto* back = qobject_cast<ImageButton*>(window->control(jumbleids::back));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->showsPictures());
+    EXPECT_EQ(back->accessibleName(), "Back");
 }
 
 TEST_F(BoardWindowTest, MouseDragsASnip) {

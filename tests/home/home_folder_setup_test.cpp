@@ -48,6 +48,16 @@ TEST_F(HomeFolderSetupTest, CreatesTheHomeFolderAndCopiesEveryShippedItem) {
     EXPECT_EQ(readFile(home() / "jumble" / "images" / "snip.png"), "picture");
 }
 
+TEST_F(HomeFolderSetupTest, LeavesTheProgramsOwnPicturesAndIconsInTheShippedData) {
+    writeFile(shipped() / "pictures" / "SHUFFLEU.png", "button");
+    writeFile(shipped() / "icons" / "hicolor" / "48x48" / "apps" / "zivureduv.png", "icon");
+    writeFile(shipped() / "ransomnote" / "pictures" / "a.jpg", "letter");
+    ASSERT_TRUE(setUpHomeFolder(home().string(), shipped().string()));
+    EXPECT_FALSE(fs::exists(home() / "pictures"));
+    EXPECT_FALSE(fs::exists(home() / "icons"));
+    EXPECT_EQ(readFile(home() / "ransomnote" / "pictures" / "a.jpg"), "letter");
+}
+
 TEST_F(HomeFolderSetupTest, NeverReplacesTheUsersWordDatabaseOrAnyOtherExistingFile) {
     writeFile(home() / "words54.db", "the user's wordbooks");
     writeFile(home() / "userguide" / "userguide.html", "edited guide");

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     try {
         zv::pictures::drawRansomLetters(out);
         zv::pictures::drawBoardPictures(out);
+        zv::pictures::drawButtonPictures(out);
+        zv::pictures::drawWindowPictures(out);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -78,6 +78,20 @@ void paintShadow(QPainter& painter, const QPolygonF& shape, const QPointF& offse
     painter.restore();
 }
 
+QImage clearCanvas(QSize size, double scale) {
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void beginLogicalPainting(QPainter& painter, QImage& canvas, double scale) {
+    painter.begin(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+}
+
 void savePicture(const QImage& image, const QDir& out, const QString& relativePath) {
     const QString path = out.filePath(relativePath);
     if (!QDir().mkpath(QFileInfo(path).path()))

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -47,5 +48,24 @@ void paintShadow(QPainter& painter, const QPolygonF& shape, const QPointF& offse
 // Writes the image as "out/relativePath" (JPEG or PNG by its ending), making its folder.
 // Throws std::runtime_error when it cannot.
 void savePicture(const QImage& image, const QDir& out, const QString& relativePath);
+
+// A see-through image of `size` logical pixels at `scale` device pixels each, and a painter on
+// it that draws in logical pixels, smoothly.
+QImage clearCanvas(QSize size, double scale);
+void beginLogicalPainting(QPainter& painter, QImage& canvas, double scale);
+
+// The screens the program's own pictures are drawn for: ordinary ones, and high-density ones
+// at twice the size, which Qt takes from "NAME@2x.png".
+inline constexpr double PICTURE_SCALES[] = {1.0, 2.0};
+
+// Draws the picture at every scale and writes it as "out/folder/NAME.png" and
+// "out/folder/NAME@2x.png".
+template <class Draw>
+void savePictureAtScales(const QDir& out, const QString& pathWithoutEnding, Draw draw) {
+    for (const double scale : PICTURE_SCALES)
+        savePicture(draw(scale), out,
+                    pathWithoutEnding + (scale == 1.0 ? QString() : QString("@%1x").arg(scale)) +
+                        ".png");
+}
 
 } // namespace zv::pictures

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+
+// What a person reads on each image button. The picture generator writes the label on the
+// button's pictures, and the button gives the same label to screen readers as its accessible
+// name, with the description, since a picture button has no text of its own. Plain C++: the
+// build-time picture generator shares it.
+namespace zv {
+
+struct ButtonLabel {
+    const char* caption; // the button's caption, which names its pictures
+    const char* label;
+    const char* description;
+};
+
+inline constexpr ButtonLabel BUTTON_LABELS[] = {
+    // The file and edit tools of the main and track windows.
+    {"font", "Font", "Change the font, size or style of the text"},
+    {"print", "Print", "Print the text on the default printer"},
+    {"open", "Open", "Open a text file into the text area"},
+    {"file", "Save", "Save the text to a plain-text or rich-text file"},
+    {"undo", "Undo", "Undo the last command or edit"},
+    {"cutbutton", "Cut", "Cut the selected text to the clipboard"},
+    {"copybutton", "Copy", "Copy the selected text to the clipboard"},
+    {"pastebutton", "Paste", "Paste the text on the clipboard"},
+    {"fill", "Fill", "Pour a random sample of words from the word database into the text area"},
+    {"authors", "Authors", "Fill the text area from a classic author's writings or a wordbook"},
+    {"webgo", "Go", "Fill the text area with the words of the web page at the address"},
+    // The main window's commands.
+    {"shuffle", "Shuffle", "Shuffle the words or sentences of the text"},
+    {"morph", "Morph", "Replace words by their synonyms"},
+    {"replacer", "Swap", "Swap words for random words of the same kind"},
+    {"lyric", "Poem", "Build the chosen kind of poem from the text"},
+    {"mix", "Mix", "Mix a new text from the switched-on tracks"},
+    {"jumble", "Board", "Lay the words out as snips on the cut-up board"},
+    {"ransomnote", "Ransom", "Show the text as a ransom note of cut-out letters"},
+    {"stats", "Stats", "Report how often each word of the text occurs"},
+    {"showtrack", "Show", "Open the track's window and switch the track on"},
+    {"onoffb", "On", "Green while the track is mixed; click to switch the track off"},
+    // The track window's own.
+    {"shred", "Shred", "Shred every word of the track into fragments"},
+    // The cut-up board.
+    {"back", "Back", "Close the cut-up board and return to the main window"},
+    // The wordbook dialogs.
+    {"authorok", "OK", "Confirm and close the window"},
+    {"authorcancel", "Cancel", "Close the window without a change"},
+    {"newpage", "New", "Create a new wordbook from a text file"},
+    {"rename", "Rename", "Rename the selected wordbook"},
+    {"deletefile", "Delete", "Delete the selected wordbook"},
+    {"startload", "Start", "Start loading the wordbook from its file"},
+    {"stopload", "Stop", "Stop loading and close the window"},
+};
+
+// The entry of a caption, matched exactly (captions are lower case), or nullptr.
+constexpr const ButtonLabel* buttonLabelOf(std::string_view caption) {
+    for (const ButtonLabel& entry : BUTTON_LABELS)
+        if (caption == entry.caption)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace zv

@@ -1,0 +1,26 @@
+# cmake --install BUILD --prefix PREFIX: the programs in PREFIX/bin, the shipped data in
+# PREFIX/share/zivureduv (the programs find it there from their own place), the cut-up board's
+# browser library in PREFIX/lib/zivureduv, the menu entry and the icon in the desktop's folders.
+# The folders are fixed, not the system's library folder, since the programs look for them
+# beside themselves.
+foreach(program zivureduv zivureduv-cli zivureduv-words)
+    if(TARGET ${program})
+        install(TARGETS ${program} RUNTIME DESTINATION bin)
+    endif()
+endforeach()
+if(TARGET zv_board_browser)
+    install(TARGETS zv_board_browser LIBRARY DESTINATION lib/zivureduv)
+endif()
+install(DIRECTORY "${ZV_DATA_DIR}/" DESTINATION share/zivureduv)
+if(NOT TARGET zivureduv)
+    return()
+endif()
+install(DIRECTORY "${ZV_DATA_DIR}/icons/" DESTINATION share/icons)
+# The menu entry starts the program by its full path, so that it works whether or not
+# PREFIX/bin is on the path; the prefix is known only when installing.
+install(CODE "
+    set(ZV_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/bin/zivureduv\")
+    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/zivureduv.desktop\")
+    message(STATUS \"Installing: \${entry}\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/data/zivureduv.desktop.in\" \"\${entry}\" @ONLY)
+")

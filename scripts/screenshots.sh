@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Redraws the pictures of the windows that the user guide and the README show, with the
+# program of the build, off screen: the main window and a track window holding a sample text,
+# and the cut-up board of that text.
+#
+#   bash scripts/screenshots.sh [BUILD_FOLDER]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+program="$build/app/zivureduv"
+sample="$root/docs/screenshot-sample.txt"
+out="$root/data/userguide"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export ZIVUREDUV_HOME="$home"
+"$program" --screenshot "$out/main-window.png" --text "$sample"
+"$program" --screenshot "$out/track-window.png" --window track1 --text "$sample"
+"$program" --screenshot "$out/board.png" --window board --text "$sample"
+echo "Pictures written to $out"
