@@ -154,10 +154,10 @@ void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& box, const QColo
         break;
     case Symbol::Font: {
         QFont serif("Nimbus Roman");
-        serif.setPixelSize(qRound(h * 1.05));
+        serif.setPixelSize(qRound(h * 0.85));
         serif.setBold(true);
         painter.setFont(serif);
-        painter.drawText(box.adjusted(-2, -2, 4, 2), Qt::AlignCenter, "Aa");
+        painter.drawText(box.adjusted(-2, -2, 2, 2), Qt::AlignCenter, "Aa");
         break;
     }
     case Symbol::Arrow:
