@@ -21,13 +21,25 @@ namespace zv {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: zivureduv [--screenshot FILE.png [--window main|track1-4|board] [--track 1-4] "
-    "[--text FILE]]";
+    "usage: zivureduv [--screenshot FILE.png [--window main|track1-4|board|authors] "
+    "[--track 1-4] [--text FILE]]";
 // The board's page is drawn by the web engine some time after it has loaded.
 constexpr int BOARD_DRAWING_MS = 800;
 constexpr int MODAL_LOOK_MS = 50;
 
-const std::vector<std::string> WINDOWS = {"main", "track1", "track2", "track3", "track4", "board"};
+// The windows that a button of the main form opens and that stay open until closed.
+struct ModalWindow {
+    const char* name;
+    int button;
+};
+const ModalWindow MODAL_WINDOWS[] = {{"board", ids::jumble}, {"authors", ids::authors}};
+
+const ModalWindow* modalWindowNamed(const std::string& name) {
+    for (const ModalWindow& window : MODAL_WINDOWS)
+        if (name == window.name)
+            return &window;
+    return nullptr;
+}
 
 std::string trackWindowOf(const std::string& text) {
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '4')
@@ -36,9 +48,10 @@ std::string trackWindowOf(const std::string& text) {
 }
 
 std::string windowNamed(const std::string& name) {
-    for (const std::string& window : WINDOWS)
-        if (window == name)
-            return window;
+    if (name == "main" || modalWindowNamed(name))
+        return name;
+    if (name.size() == 6 && name.rfind("track", 0) == 0)
+        return trackWindowOf(name.substr(5));
     throw ScreenshotUsageError(USAGE);
 }
 
@@ -68,7 +81,10 @@ bool shootModalWindow(const std::function<void()>& open, const std::string& path
             saved = saveScreenshot(*modal, path);
             if (!saved)
                 error = "cannot write " + path;
-            qobject_cast<QDialog*>(modal)->reject();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
         });
     });
     look.start();
@@ -141,8 +157,8 @@ bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request, s
     }
     if (!text.isEmpty())
         area->setPlainText(text);
-    if (request.window == "board")
-        return shootModalWindow([&] { view.runCommand(ids::jumble); }, request.path, error);
+    if (const ModalWindow* modal = modalWindowNamed(request.window))
+        return shootModalWindow([&] { view.runCommand(modal->button); }, request.path, error);
     if (!saveScreenshot(*window, request.path)) {
         error = "cannot write " + request.path;
         return false;

@@ -35,6 +35,7 @@ TEST(ScreenshotRequest, ReadsTheSwitchesInAnyOrder) {
          "b.png",
          "board",
          "in.txt"},
+        {{"--screenshot", "a.png", "--window", "authors"}, "a.png", "authors", ""},
         {{"--text", "in.txt", "--window", "track3", "--screenshot", "t.png"},
          "t.png",
          "track3",

@@ -44,7 +44,9 @@ data=$("$prefix/bin/zivureduv-cli" data-dir)
 shot="$work/main.png"
 ZIVUREDUV_HOME="$home" "$prefix/bin/zivureduv" --screenshot "$shot" || fail "the installed program did not start"
 [ -s "$shot" ] || fail "no picture of the main window"
-size=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(*struct.unpack(">II", d[16:24]))' "$shot" 2> /dev/null)
+# A PNG's width and height are big-endian 32-bit numbers at bytes 16 and 20.
+read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$shot")
+size="$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4)) $(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))"
 [ "$size" = "790 670" ] || fail "the main window drawn at $size, not 790 670"
 [ -e "$home/userguide/userguide.html" ] || fail "the user guide is not in the new home folder"
 [ -e "$home/words54.db" ] || fail "the word database is not in the new home folder"

@@ -1,0 +1,58 @@
+// "zivureduv --screenshot FILE --window board": the whole program started, its board opened on
+// the text given, drawn once the page has loaded, and closed again.
+#include "board_window_fixture.h"
+
+#include "app/screenshot.h"
+#include "app/zivureduv_app.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace zv {
+namespace {
+
+class BoardScreenshotTest : public ::testing::Test {
+  protected:
+    std::string textFile(const QByteArray& text) {
+        const QString path = folder.filePath("text.txt");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path.toStdString();
+    }
+
+    ScopedHome home;
+    QTemporaryDir folder;
+};
+
+TEST_F(BoardScreenshotTest, DrawsTheBoardOfTheTextAndClosesIt) {
+    Czivureduv4App program;
+    ASSERT_TRUE(program.initInstance());
+    const std::string path = folder.filePath("board.png").toStdString();
+    std::string error;
+    ASSERT_TRUE(takeScreenshot(program,
+                               {path, "board",
+                                textFile("Cut the words apart and lay them out on the yellow "
+                                         "paper, then read them back in the order they lie. "
+                                         "The snips stay where the mouse leaves them.")},
+                               error))
+        << error;
+    const QImage shot(QString::fromStdString(path));
+    EXPECT_EQ(shot.size(), QSize(737, 501));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(BoardScreenshotTest, TooLittleTextIsReportedAndDrawsNothing) {
+    Czivureduv4App program;
+    ASSERT_TRUE(program.initInstance());
+    const std::string path = folder.filePath("board.png").toStdString();
+    std::string error;
+    EXPECT_FALSE(takeScreenshot(program, {path, "board", textFile("too short")}, error));
+    EXPECT_EQ(error, "Not enough words in text area.");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace zv
