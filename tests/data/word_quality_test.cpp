@@ -101,7 +101,7 @@ class WordNetForms {
 };
 
 using Rules = std::vector<std::pair<std::string, std::string>>;
-const Rules PLURAL_RULES = {{"s", ""},    {"ses", "s"},  {"xes", "x"},  {"zes", "z"},
+const Rules PLURAL_RULES = {{"s", ""},      {"ses", "s"},   {"xes", "x"},   {"zes", "z"},
                             {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"}};
 const Rules PAST_RULES = {{"ed", "e"}, {"ed", ""}};
 const Rules ING_RULES = {{"ing", "e"}, {"ing", ""}};
@@ -161,7 +161,8 @@ template <typename Test> double percentPassing(const std::vector<std::string>& w
 
 std::vector<std::string> synonymsOf(const std::string& word) {
     std::vector<std::string> items;
-    std::stringstream field(firstField("SELECT SYNONYMS FROM wordlist WHERE WORD = '" + word + "'"));
+    std::stringstream field(
+        firstField("SELECT SYNONYMS FROM wordlist WHERE WORD = '" + word + "'"));
     std::string item;
     while (std::getline(field, item, '|')) {
         items.push_back(item);
@@ -170,10 +171,12 @@ std::vector<std::string> synonymsOf(const std::string& word) {
 }
 
 TEST(WordQuality, TheWordListHoldsRealWords) {
-    const auto rhymableCommon = words("SELECT WORD FROM wordlist WHERE ID <= " +
-                                      std::to_string(COMMON_WORDS) + " AND RHYMEGROUP > 0");
+    const auto rhymableCommon =
+        words("SELECT WORD FROM wordlist WHERE ID <= " + std::to_string(COMMON_WORDS) +
+              " AND RHYMEGROUP > 0");
     const double commonShare = 100.0 - percentPassing(rhymableCommon, isRealWord);
-    const double wholeShare = 100.0 - percentPassing(words("SELECT WORD FROM wordlist"), isRealWord);
+    const double wholeShare =
+        100.0 - percentPassing(words("SELECT WORD FROM wordlist"), isRealWord);
     std::cout << "not real words: " << commonShare << " % of the rhymable words at IDs 1 to "
               << COMMON_WORDS << ", " << wholeShare << " % of the whole list\n";
     EXPECT_LE(commonShare, 1.0);
@@ -221,14 +224,14 @@ TEST(WordQuality, NamesAreGoneFromTheCommonWords) {
     const auto id = [](const std::string& word) {
         return firstNumber("SELECT ID FROM wordlist WHERE WORD = '" + word + "'");
     };
-    for (const char* name : {"barrett", "duffy", "darmstadt", "konstantin", "revoir", "stepp",
-                             "henne", "maurice", "coleman", "mabel", "elsinore", "fyodor",
-                             "tryin", "goin", "wery", "begg"}) {
+    for (const char* name :
+         {"barrett", "duffy", "darmstadt", "konstantin", "revoir", "stepp", "henne", "maurice",
+          "coleman", "mabel", "elsinore", "fyodor", "tryin", "goin", "wery", "begg"}) {
         const int found = id(name);
         EXPECT_TRUE(found == 0 || found > COMMON_WORDS) << name << " at " << found;
     }
-    for (const char* word : {"god", "will", "rose", "bill", "hope", "grace", "mark", "king",
-                             "lord", "heaven", "sir", "love", "night", "sea", "christian"}) {
+    for (const char* word : {"god", "will", "rose", "bill", "hope", "grace", "mark", "king", "lord",
+                             "heaven", "sir", "love", "night", "sea", "christian"}) {
         const int found = id(word);
         EXPECT_TRUE(found >= 1 && found <= COMMON_WORDS) << word << " at " << found;
     }

@@ -33,7 +33,8 @@ std::vector<AuthorText> readAuthorCorpus(const std::string& folder) {
             throw std::runtime_error("authors.tsv: a line without a file column");
         }
         const std::string file(line.substr(nameEnd + 1, fileEnd - nameEnd - 1));
-        authors.push_back({std::string(line.substr(0, nameEnd)), readAuthorText(folder + "/" + file)});
+        authors.push_back(
+            {std::string(line.substr(0, nameEnd)), readAuthorText(folder + "/" + file)});
     });
     return authors;
 }

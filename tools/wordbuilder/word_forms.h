@@ -17,4 +17,22 @@ std::vector<std::string> pluralForms(const WordSources& sources, const std::stri
 std::vector<std::string> verbForms(const WordSources& sources, const std::string& verb,
                                    VerbForm form, Attestation widest = Attestation::Dictionaries);
 
+// An inflected form and the most trusted kind of source that attests it.
+struct AttestedForm {
+    std::string form;
+    Attestation attestation;
+};
+
+// The inflections WordNet itself gives a lemma of its own (its exception lists, or its rules
+// for taking an ending off) that a source attests, every attested spelling (ageing, aging),
+// the most trusted first, then the most used. A spelling that only Webster's running text
+// attests is taken only when it is the lemma's one attested spelling: that text holds
+// misprints.
+std::vector<AttestedForm> wordnetPlurals(const WordSources& sources, const std::string& noun);
+std::vector<AttestedForm> wordnetVerbForms(const WordSources& sources, const std::string& verb,
+                                           VerbForm form);
+
+// The endings WordNet's rules take off each verb form.
+const std::vector<EndingRule>& endingsOf(VerbForm form);
+
 } // namespace zv::wordbuilder
