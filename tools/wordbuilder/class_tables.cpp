@@ -77,7 +77,9 @@ bool isPluralOfAnotherNoun(const WordSources& sources, const std::string& word) 
 Candidates lemmaCandidates(const WordSources& sources, PartOfSpeech part) {
     Candidates candidates;
     for (const auto& entry : sources.wordnet().lemmas(part)) {
-        if (isStorableLemma(entry.first)) {
+        // Verbs made of names (anglicize) still have forms in lower case.
+        if (isStorableLemma(entry.first) &&
+            (part == PartOfSpeech::Verb || !sources.wordnet().isProperLemma(part, entry.first))) {
             addCandidate(candidates, entry.first, lemmaUse(sources, part, entry.first));
         }
     }
@@ -88,7 +90,7 @@ Candidates singularNouns(const WordSources& sources) {
     Candidates nouns;
     for (const auto& entry : sources.wordnet().lemmas(PartOfSpeech::Noun)) {
         const std::string& word = entry.first;
-        if (isStorableLemma(word) && !sources.wordnet().isProperNoun(word) &&
+        if (isStorableLemma(word) && !sources.wordnet().isProperLemma(PartOfSpeech::Noun, word) &&
             !isPluralOfAnotherNoun(sources, word)) {
             addCandidate(nouns, word, lemmaUse(sources, PartOfSpeech::Noun, word));
         }
@@ -276,14 +278,15 @@ std::set<PartOfSpeech> wordnetParts(const WordSources& sources, const std::strin
     return parts;
 }
 
-// Other sources fill only what WordNet cannot, and never with a word WordNet gives only to
-// another part of speech (the plural nouns ribbons and suspicions are no verb forms).
-Candidates notOtherPartsInWordnet(const WordSources& sources, const Candidates& candidates,
-                                  PartOfSpeech part) {
+// Other sources fill only what WordNet cannot, and never with a word WordNet knows otherwise
+// than as a form of the class (the plural nouns ribbons and suspicions are no verb forms, the
+// verb sling no -ing form, the adjective ready no adverb).
+Candidates unknownToWordnetOtherwise(const WordSources& sources, const Candidates& candidates,
+                                     PartOfSpeech part, const std::vector<EndingRule>& endings) {
     Candidates kept;
     for (const auto& [word, use] : candidates) {
-        const auto parts = wordnetParts(sources, word);
-        if (parts.empty() || parts.count(part) > 0) {
+        if (!sources.wordnet().lemmasOfForm(part, word, endings).empty() ||
+            wordnetParts(sources, word).empty()) {
             kept.emplace(word, use);
         }
     }
@@ -319,17 +322,20 @@ AttestedInflections websterInflections(const Candidates& lemmas, int lemmaClass,
 // forms of Webster's lemmas the same way, then the lexicon's words of the tag. All end up
 // among the class's candidates.
 void fillInflectedTable(const WordSources& sources, ClassTables& tables, Candidates& candidates,
-                        int classNumber, PartOfSpeech part, const AttestedInflections& wordnet,
-                        const AttestedInflections& webster, const Candidates& lexicon) {
+                        int classNumber, PartOfSpeech part, const std::vector<EndingRule>& endings,
+                        const AttestedInflections& wordnet, const AttestedInflections& webster,
+                        const Candidates& lexicon) {
     for (const Inflections& group : wordnet) {
         appendMostUsed(sources, tables, classNumber, group.forms, group.lemmas);
         candidates.insert(group.forms.begin(), group.forms.end());
     }
     for (const Inflections& group : webster) {
         appendMostUsed(sources, tables, classNumber,
-                       notOtherPartsInWordnet(sources, group.forms, part), group.lemmas);
+                       unknownToWordnetOtherwise(sources, group.forms, part, endings),
+                       group.lemmas);
     }
-    appendMostUsed(sources, tables, classNumber, notOtherPartsInWordnet(sources, lexicon, part));
+    appendMostUsed(sources, tables, classNumber,
+                   unknownToWordnetOtherwise(sources, lexicon, part, endings));
     const auto useOf = [&](const std::string& word) {
         for (const Inflections& group : webster) {
             const auto found = group.forms.find(word);
@@ -398,9 +404,9 @@ ClassTables buildClassTables(const WordSources& sources) {
         appendMostUsed(sources, tables, c, candidates[std::size_t(c)]);
     }
     // WordNet lists fewer adverbs than the table holds: Webster's follow.
-    const Candidates websterAdverbs = notOtherPartsInWordnet(
+    const Candidates websterAdverbs = unknownToWordnetOtherwise(
         sources, websterOnly(sources, &GcideEntry::adverb, PartOfSpeech::Adverb),
-        PartOfSpeech::Adverb);
+        PartOfSpeech::Adverb, {});
     appendMostUsed(sources, tables, ADVERBS, websterAdverbs);
     candidates[ADVERBS].insert(websterAdverbs.begin(), websterAdverbs.end());
 
@@ -410,7 +416,7 @@ ClassTables buildClassTables(const WordSources& sources) {
         websterOnly(sources, &GcideEntry::pluralNoun, PartOfSpeech::Noun);
     lexiconPlurals.insert(websterPlurals.begin(), websterPlurals.end());
     fillInflectedTable(
-        sources, tables, candidates[PLURAL_NOUNS], PLURAL_NOUNS, PartOfSpeech::Noun,
+        sources, tables, candidates[PLURAL_NOUNS], PLURAL_NOUNS, PartOfSpeech::Noun, PLURAL_ENDINGS,
         wordnetInflections(candidates[NOUNS], NOUNS,
                            [&](const std::string& noun) { return wordnetPlurals(sources, noun); }),
         websterInflections(websterNouns, NOUNS,
@@ -433,7 +439,7 @@ ClassTables buildClassTables(const WordSources& sources) {
                 return verbForms(sources, verb, kind, widest);
             });
         fillInflectedTable(sources, tables, candidates[std::size_t(classNumber)], classNumber,
-                           PartOfSpeech::Verb, wordnet, webster,
+                           PartOfSpeech::Verb, endingsOf(kind), wordnet, webster,
                            lexiconWords(sources, FORM_TAG[int(kind)]));
         recordVerbForms(sources, tables, kind, wordnet, webster);
     }

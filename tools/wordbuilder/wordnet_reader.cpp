@@ -210,19 +210,28 @@ std::vector<std::string> WordNet::lemmasOfForm(PartOfSpeech part, const std::str
     return found;
 }
 
-bool WordNet::isProperNoun(const std::string& word) const {
-    const Lemma* noun = lemma(PartOfSpeech::Noun, word);
-    if (noun == nullptr) {
+bool WordNet::isProperLemma(PartOfSpeech part, const std::string& word) const {
+    const Lemma* found = lemma(part, word);
+    if (found == nullptr) {
         return false;
     }
-    for (const std::uint32_t offset : noun->synsets) {
-        for (const std::string& written : synset(PartOfSpeech::Noun, offset).words) {
+    for (const std::uint32_t offset : found->synsets) {
+        for (const std::string& written : synset(part, offset).words) {
             if (written == word) {
                 return false;
             }
         }
     }
     return true;
+}
+
+bool WordNet::writesInLowerCase(const std::string& word) const {
+    for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
+        if (lemma(part, word) != nullptr && !isProperLemma(part, word)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace zv::wordbuilder

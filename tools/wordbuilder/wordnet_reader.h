@@ -74,8 +74,11 @@ class WordNet {
                                           const std::vector<EndingRule>& rules) const;
     // Whether the word stands whole in a gloss or an example sentence.
     bool glossesMention(const std::string& word) const { return glossWords_.count(word) > 0; }
-    // A noun written with a capital in every synset that holds it (a name, not a common noun).
-    bool isProperNoun(const std::string& word) const;
+    // A lemma written with a capital in every synset of the part of speech that holds it (a
+    // name, or a word made of one: English, Christian), not a common word.
+    bool isProperLemma(PartOfSpeech part, const std::string& word) const;
+    // Whether some synset writes the word in lower case, as a common word.
+    bool writesInLowerCase(const std::string& word) const;
 
   private:
     static std::size_t index(PartOfSpeech part) { return std::size_t(part); }
