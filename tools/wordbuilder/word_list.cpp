@@ -82,6 +82,7 @@ std::vector<WordRow> buildWordList(const WordSources& sources, const ClassTables
     std::vector<std::string> words = chooseWords(sources, tables);
     shuffleMostCommon(words, generator);
     const std::vector<int> groups = rhymeGroups(sources.cmu(), words);
+    const std::unordered_set<std::string> listed(words.begin(), words.end());
     std::vector<WordRow> rows;
     rows.reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -89,7 +90,7 @@ std::vector<WordRow> buildWordList(const WordSources& sources, const ClassTables
         row.word = words[i];
         const auto classNumber = tables.classNumbers.find(row.word);
         row.classNumber = classNumber == tables.classNumbers.end() ? -1 : classNumber->second;
-        row.synonyms = synonymsField(sources, tables, row.word);
+        row.synonyms = synonymsField(sources, tables, listed, row.word);
         row.rhymeGroup = groups[i];
         const Pronunciation* pronunciation = sources.cmu().find(row.word);
         row.syllables =
