@@ -263,11 +263,17 @@ wordnetInflections(const Candidates& lemmas, int lemmaClass,
 
 // The parts of speech in which WordNet knows the word: as a lemma, or as an inflection of one.
 std::set<PartOfSpeech> wordnetParts(const WordSources& sources, const std::string& word) {
-    std::vector<EndingRule> verbEndings;
-    for (const VerbForm form : {VerbForm::Past, VerbForm::Ing, VerbForm::ThirdPerson}) {
-        verbEndings.insert(verbEndings.end(), endingsOf(form).begin(), endingsOf(form).end());
-    }
-    const std::vector<EndingRule> ENDINGS[] = {PLURAL_ENDINGS, verbEndings, {}, {}};
+    static const std::vector<EndingRule> ENDINGS[] = {
+        PLURAL_ENDINGS,
+        [] {
+            std::vector<EndingRule> verb;
+            for (const VerbForm form : {VerbForm::Past, VerbForm::Ing, VerbForm::ThirdPerson}) {
+                verb.insert(verb.end(), endingsOf(form).begin(), endingsOf(form).end());
+            }
+            return verb;
+        }(),
+        {},
+        {}};
     std::set<PartOfSpeech> parts;
     for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
         if (sources.wordnet().lemma(part, word) != nullptr ||
