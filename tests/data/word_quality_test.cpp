@@ -23,15 +23,8 @@ namespace {
 constexpr int COMMON_WORDS = 32768;
 
 bool isLetters(const std::string& word) {
-    if (word.empty()) {
-        return false;
-    }
-    for (const char c : word) {
-        if (c < 'a' || c > 'z') {
-            return false;
-        }
-    }
-    return true;
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 bool hasEnding(const std::string& word, const std::string& ending) {
