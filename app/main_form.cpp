@@ -4,7 +4,7 @@
 #include "app/fader.h"
 #include "app/pictures.h"
 #include "app/text_area_commands.h"
-#include "db/home_folder.h"
+#include "home/home_folder.h"
 #include "engine/text_area_operations.h"
 
 #include <QAbstractButton>

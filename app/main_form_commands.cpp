@@ -7,7 +7,7 @@
 #include "app/print_text.h"
 #include "app/text_area_commands.h"
 #include "app/trackview.h"
-#include "db/home_folder.h"
+#include "home/home_folder.h"
 #include "engine/first_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_file.h"
