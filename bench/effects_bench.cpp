@@ -51,26 +51,30 @@ class QuietDialogs : public Dialogs {
 
 // The replacement of the plain text as one command makes it: the database opened, the
 // statements prepared, every lookup asked afresh.
-void BM_MorphText(benchmark::State& state) {
+template <class Replace> void replaceText(benchmark::State& state, Replace replace) {
     const std::string& text = proseFor(state);
     RandomGenerator generator;
     for (auto _ : state) {
         WordDatabase database;
         database.open(ZV_WORDS_DB);
-        SynonymLookup synonyms = synonymLookup(database);
-        benchmark::DoNotOptimize(morphText(text, synonyms, generator));
+        benchmark::DoNotOptimize(replace(text, database, generator));
     }
 }
 
+void BM_MorphText(benchmark::State& state) {
+    replaceText(state,
+                [](const std::string& text, WordDatabase& database, RandomGenerator& generator) {
+                    SynonymLookup synonyms = synonymLookup(database);
+                    return morphText(text, synonyms, generator);
+                });
+}
+
 void BM_SwapText(benchmark::State& state) {
-    const std::string& text = proseFor(state);
-    RandomGenerator generator;
-    for (auto _ : state) {
-        WordDatabase database;
-        database.open(ZV_WORDS_DB);
-        SwapLookups lookups(database);
-        benchmark::DoNotOptimize(swapText(text, lookups, generator));
-    }
+    replaceText(state,
+                [](const std::string& text, WordDatabase& database, RandomGenerator& generator) {
+                    SwapLookups lookups(database);
+                    return swapText(text, lookups, generator);
+                });
 }
 
 // The whole command on an in-memory text area: RTF out, undo copy, plain text, replacement,
