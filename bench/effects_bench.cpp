@@ -49,34 +49,6 @@ class QuietDialogs : public Dialogs {
     void hideWaitMessage() override {}
 };
 
-// The replacement of the plain text as one command makes it: the database opened, the
-// statements prepared, every lookup asked afresh.
-template <class Replace> void replaceText(benchmark::State& state, Replace replace) {
-    const std::string& text = proseFor(state);
-    RandomGenerator generator;
-    for (auto _ : state) {
-        WordDatabase database;
-        database.open(ZV_WORDS_DB);
-        benchmark::DoNotOptimize(replace(text, database, generator));
-    }
-}
-
-void BM_MorphText(benchmark::State& state) {
-    replaceText(state,
-                [](const std::string& text, WordDatabase& database, RandomGenerator& generator) {
-                    SynonymLookup synonyms = synonymLookup(database);
-                    return morphText(text, synonyms, generator);
-                });
-}
-
-void BM_SwapText(benchmark::State& state) {
-    replaceText(state,
-                [](const std::string& text, WordDatabase& database, RandomGenerator& generator) {
-                    SwapLookups lookups(database);
-                    return swapText(text, lookups, generator);
-                });
-}
-
 // The whole command on an in-memory text area: RTF out, undo copy, plain text, replacement,
 // and the result converted and streamed back in.
 template <class Command> void runOnArea(benchmark::State& state, Command command) {
@@ -102,9 +74,7 @@ void BM_SwapCommand(benchmark::State& state) {
     runOnArea(state, runSwap);
 }
 
-BENCHMARK(BM_MorphText)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MorphCommand)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SwapText)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwapCommand)->Arg(600)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -31,7 +31,12 @@ std::optional<std::string> runWordReplacement(TextArea& area, Dialogs& dialogs,
             try {
                 WordDatabase database;
                 database.open(databasePath);
-                return replace(plainText, database);
+                // One read for the whole replacement: the database stays as it is while the
+                // command asks it, and the lookups need not take the file's lock one by one.
+                database.runStatement("BEGIN");
+                std::string result = replace(plainText, database);
+                database.runStatement("COMMIT");
+                return result;
             } catch (const CppSQLite3Exception& failure) {
                 return stopWithMessage(area, dialogs, failure.errorMessage(), "db error");
             }
