@@ -36,6 +36,7 @@ class WordReplacementCommandTest : public ::testing::Test {
         area = MemoryTextArea();
         area.setPlainText(text);
         rtfBefore = area.rtf();
+        area.undoCopy() = "{\\rtf1 an older undo copy}";
         dialogs.events.clear();
         generator.srand(1);
         return command.run(area, dialogs, generator, databasePath);
@@ -80,6 +81,7 @@ TEST_F(WordReplacementCommandTest, ADatabaseThatCannotBeReadIsReportedAndTheText
                       true)
                 << dialogs.events[1];
             EXPECT_EQ(plainTextOf(area), "Hello cats") << command.name << path;
+            EXPECT_EQ(area.undoCopy(), rtfBefore) << command.name << path;
         }
         EXPECT_FALSE(std::filesystem::exists(missing)) << "no database is made in its place";
     }
