@@ -53,6 +53,10 @@ class Czivureduv4View : public QWidget, public FormControls {
     void mixCommand();
     void statsCommand();
 
+    // main_form_word_commands.cpp: the Morpher and the Swapper.
+    void morphCommand();
+    void swapCommand();
+
     // main_form_commands.cpp: the shell's own commands.
     void applyFontDefaults();
     void fontCommand();

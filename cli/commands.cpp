@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/word_database_option.h"
 
 namespace zv::cli {
 
@@ -29,6 +30,13 @@ const std::vector<CommandSpec>& commandTable() {
          "100), snip size S (1 to 4, default 1) and glue; at random with the faders as odds, "
          "or in turn with --sequential",
          {{"sequential", false}, {"filter-repeats", false}, {"track", true}}, false, runMix},
+        {"morph", "[--db PATH]",
+         "replace every word that has synonyms in the word database by one of them",
+         {DATABASE_OPTION}, true, runMorph},
+        {"swap", "[--db PATH]",
+         "replace the first 600 words by random words of the same word class; a repeated word "
+         "repeats its replacement",
+         {DATABASE_OPTION}, true, runSwap},
     };
     return table;
 }
