@@ -3,7 +3,9 @@
 #include "app/form_controls.h"
 #include "app/qt_text_area.h"
 #include "app/shell_dialogs.h"
+#include "db/word_database.h"
 #include "engine/random_generator.h"
+#include "poems/poem_context.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -48,6 +50,8 @@ class Czivureduv4View : public QWidget, public FormControls {
     void shuffleCommand();
     void mixCommand();
     void statsCommand();
+    // main_form_poem_command.cpp
+    void lyricCommand();
 
     // main_form_commands.cpp: the shell's own commands.
     void applyFontDefaults();
@@ -70,6 +74,8 @@ class Czivureduv4View : public QWidget, public FormControls {
     // Made the first time each track is shown; they live as long as the form.
     std::array<trackview*, 4> tracks_{};
     QString homeFolder_;
+    WordDatabase database_; // opened around each command that reads words54.db
+    PoemState poemState_;
     QPixmap background_; // stretched over the form when there is one
 };
 
