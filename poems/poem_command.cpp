@@ -13,10 +13,9 @@ namespace {
 // Below this many characters of plain text the Nonsense poem takes author samples instead.
 constexpr std::size_t NONSENSE_MIN_TEXT_LENGTH = 5;
 
-// Each kind keeps the area's rich-text form as the undo copy once the database has opened.
+// Each kind runs on the open database and keeps the area's rich-text form as the undo copy.
 std::optional<std::string> regularPoem(TextArea& area, PoemContext& context, const std::string& rtf,
                                        const VerseSettings& verse) {
-    OpenWordDatabase open(context);
     area.undoCopy() = rtf;
     return buildRhymedVerse(area, context, plainTextOf(rtf), verse, REGULAR_VERSE);
 }
@@ -27,7 +26,6 @@ std::optional<std::string> zadazovazPoem(TextArea& area, PoemContext& context,
     const std::string phrases = randomTableWords(context, PERIOD_PHRASES);
     area.undoCopy() = rtf;
     const std::string mix = mixPoemWords(text, 3, phrases, 3, SampleRunOut::AddsNothing);
-    OpenWordDatabase open(context);
     return buildRhymedVerse(area, context, mix, verse, MIXED_VERSE);
 }
 
@@ -39,7 +37,6 @@ std::optional<std::string> nonsensePoem(TextArea& area, PoemContext& context,
     const std::string nonsense = randomTableWords(context, NONSENSE_WORDS);
     area.undoCopy() = rtf;
     const std::string mix = mixPoemWords(text, 3, nonsense, 1, SampleRunOut::AddsEmptyWords);
-    OpenWordDatabase open(context);
     return buildRhymedVerse(area, context, mix, verse, MIXED_VERSE);
 }
 
@@ -48,7 +45,6 @@ std::optional<std::string> haiku(TextArea& area, PoemContext& context, const std
     const std::string authors = authorSamples(context);
     area.undoCopy() = rtf;
     const std::string mix = mixPoemWords(text, 6, authors, 1, SampleRunOut::AddsEmptyWords);
-    OpenWordDatabase open(context);
     return buildHaiku(area, context, mix);
 }
 
@@ -77,6 +73,8 @@ std::optional<std::string> runPoemCommand(TextArea& area, PoemContext& context,
         return std::nullopt;
     }
     try {
+        // One connection for the whole command: the builders close it when they end.
+        OpenWordDatabase open(context);
         switch (settings.kind) {
         case PoemKind::Zadazovaz:
             return zadazovazPoem(area, context, rtf, settings.verse);

@@ -5,10 +5,9 @@
 namespace zv {
 namespace {
 
-// Appends the first field of each query, then one space, opening the database around them all.
+// Appends the first field of each query, then one space.
 template <class Query>
 std::string sampleWords(PoemContext& context, int samples, int idBound, const Query& queryFor) {
-    OpenWordDatabase open(context);
     std::string text;
     for (int sample = 0; sample < samples; ++sample) {
         const int id = context.generator.drawReduced(idBound);

@@ -16,9 +16,9 @@ constexpr int AUTHOR_SAMPLE_COUNT = 40;
 inline constexpr const ShippedWordbook& NONSENSE_WORDS = SHIPPED_WORDBOOKS[0];
 inline constexpr const ShippedWordbook& PERIOD_PHRASES = SHIPPED_WORDBOOKS[1];
 
-// Opens the word database, draws 50 entries of the numbered table (IDs by reduction by
-// subtraction over its entry count), each followed by one space, and closes it again. An entry
-// that cannot be read gives empty text. A database that cannot be opened throws.
+// 50 entries of the numbered table drawn on the open database (IDs by reduction by subtraction
+// over its entry count), each followed by one space. An entry that cannot be read gives empty
+// text.
 std::string randomTableWords(PoemContext& context, const ShippedWordbook& table);
 
 // The same for 40 random samples of the classic authors' texts.
