@@ -5,13 +5,16 @@
 #include "db/word_database.h"
 #include "poems/poem_command.h"
 
+#include <iterator>
+
 namespace zv::cli {
 
 namespace {
 
 PoemKind poemKindNamed(const std::string& name) {
+    // In the order of the window's poem-kind box.
     const char* const names[] = {"regular", "zadazovaz", "nonsense", "haiku"};
-    for (int index = 0; index < 4; ++index)
+    for (int index = 0; index < int(std::size(names)); ++index)
         if (name == names[index])
             return poemKindOf(index);
     throw UsageError("--kind needs regular, zadazovaz, nonsense or haiku");

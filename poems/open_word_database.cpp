@@ -1,5 +1,6 @@
+#include "poems/open_word_database.h"
+
 #include "db/word_database.h"
-#include "poems/poem_context.h"
 
 namespace zv {
 

@@ -4,6 +4,7 @@
 #include "engine/text_area_operations.h"
 #include "engine/utf8.h"
 #include "poems/haiku.h"
+#include "poems/open_word_database.h"
 #include "poems/poem_mix.h"
 #include "poems/word_samples.h"
 

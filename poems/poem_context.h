@@ -34,17 +34,4 @@ struct PoemContext {
     Dialogs& dialogs;
 };
 
-// Opens the word database on the context's connection and closes it again when it goes out of
-// scope; a file that cannot be opened throws CppSQLite3Exception.
-class OpenWordDatabase {
-  public:
-    explicit OpenWordDatabase(PoemContext& context);
-    ~OpenWordDatabase();
-    OpenWordDatabase(const OpenWordDatabase&) = delete;
-    OpenWordDatabase& operator=(const OpenWordDatabase&) = delete;
-
-  private:
-    WordDatabase& database_;
-};
-
 } // namespace zv
