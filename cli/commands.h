@@ -15,5 +15,6 @@ int runShred(CommandRun& run);
 int runMix(CommandRun& run);
 int runMorph(CommandRun& run);
 int runSwap(CommandRun& run);
+int runPoem(CommandRun& run);
 
 } // namespace zv::cli
