@@ -89,6 +89,9 @@ void Czivureduv4View::buildCommandTable() {
     bind({ids::stats}, [this] { statsCommand(); });
     bind({ids::jumble}, [this] { jumbleCommand(); });
     bind({ids::ransomNote}, [this] { ransomNoteCommand(); });
+    bind({ids::morph}, [this] { morphCommand(); });
+    bind({ids::replacer}, [this] { swapCommand(); });
+    bind({ids::lyric}, [this] { lyricCommand(); });
     for (int track = 0; track < 4; ++track) {
         bind({ids::showTracks[track]}, [this, track] { showTrack(track); });
         bind({ids::trackOffs[track]}, [this, track] { switchTrackOff(track); });

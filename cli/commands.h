@@ -15,5 +15,8 @@ int runShred(CommandRun& run);
 int runMix(CommandRun& run);
 int runBoard(CommandRun& run);
 int runRansom(CommandRun& run);
+int runMorph(CommandRun& run);
+int runSwap(CommandRun& run);
+int runPoem(CommandRun& run);
 
 } // namespace zv::cli
