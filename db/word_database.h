@@ -1,9 +1,11 @@
 #pragma once
 
 #include "db/word_query.h"
+#include "db/word_statement.h"
 #include "db/word_table.h"
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -39,6 +41,12 @@ class WordDatabase {
     WordQuery runQuery(const std::string& sql);
     // The whole result of the text.
     WordTable loadTable(const std::string& sql);
+
+    // One statement whose "?" parameters take the values, bound in order as texts: names and
+    // other values from the user never become part of the statement's text.
+    WordStatement prepare(const std::string& sql);
+    int runStatement(const std::string& sql, const std::vector<std::string>& values);
+    WordQuery runQuery(const std::string& sql, const std::vector<std::string>& values);
 
   private:
     void checkOpen() const;

@@ -1,0 +1,55 @@
+#include "db/word_statement.h"
+
+#include "db/cpp_sqlite3_exception.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace zv {
+
+WordStatement::WordStatement(sqlite3* connection, sqlite3_stmt* statement)
+    : connection_(connection), statement_(statement) {}
+
+WordStatement::WordStatement(WordStatement&& other) noexcept
+    : connection_(other.connection_), statement_(std::exchange(other.statement_, nullptr)) {}
+
+WordStatement::~WordStatement() {
+    sqlite3_finalize(statement_);
+}
+
+void WordStatement::bind(const std::vector<std::string>& values) {
+    if (!statement_)
+        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "Null Virtual Machine pointer");
+    sqlite3_reset(statement_);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int result = sqlite3_bind_text(statement_, int(i) + 1, values[i].data(),
+                                             int(values[i].size()), SQLITE_TRANSIENT);
+        if (result != SQLITE_OK)
+            throw CppSQLite3Exception(result, "Error binding string param");
+    }
+}
+
+int WordStatement::run(const std::vector<std::string>& values) {
+    bind(values);
+    const int stepped = sqlite3_step(statement_);
+    if (stepped != SQLITE_DONE && stepped != SQLITE_ROW) {
+        // The reset hands back the error of the failed step and readies the statement again.
+        const int result = sqlite3_reset(statement_);
+        throw CppSQLite3Exception(result, sqlite3_errmsg(connection_));
+    }
+    sqlite3_reset(statement_);
+    return sqlite3_changes(connection_);
+}
+
+WordQuery WordStatement::firstRow(const std::vector<std::string>& values) && {
+    bind(values);
+    const int stepped = sqlite3_step(statement_);
+    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
+        const int finalized = sqlite3_finalize(std::exchange(statement_, nullptr));
+        throw CppSQLite3Exception(finalized, sqlite3_errmsg(connection_));
+    }
+    return WordQuery(connection_, std::exchange(statement_, nullptr), stepped == SQLITE_DONE);
+}
+
+} // namespace zv
