@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/word_database_option.h"
 
 namespace zv::cli {
 
@@ -29,6 +30,15 @@ const std::vector<CommandSpec>& commandTable() {
          "100), snip size S (1 to 4, default 1) and glue; at random with the faders as odds, "
          "or in turn with --sequential",
          {{"sequential", false}, {"filter-repeats", false}, {"track", true}}, false, runMix},
+        {"fill", "[--author NAME | --wordbook NAME] [--db PATH]",
+         "pour 150 random words of the nine word classes, 150 text samples of a classic author, "
+         "or 300 entries of a wordbook",
+         {{"author", true}, {"wordbook", true}, DATABASE_OPTION}, false, runFill},
+        {"wordbook",
+         "list | create FILE [--exclude-short] | rename OLD NEW | delete NAME [--db PATH]",
+         "list the wordbooks, create one from a text file (printing its name), rename or delete "
+         "one (without asking)",
+         {{"exclude-short", false}, DATABASE_OPTION}, false, runWordbook, true},
     };
     return table;
 }

@@ -13,5 +13,7 @@ int runShuffle(CommandRun& run);
 int runStats(CommandRun& run);
 int runShred(CommandRun& run);
 int runMix(CommandRun& run);
+int runFill(CommandRun& run);
+int runWordbook(CommandRun& run);
 
 } // namespace zv::cli
