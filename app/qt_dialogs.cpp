@@ -74,6 +74,16 @@ void QtDialogs::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
+int QtDialogs::execDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
+bool QtDialogs::askYesNo(const std::string& text, const std::string& caption) {
+    return QMessageBox::question(owner_, QString::fromStdString(caption),
+                                 QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::unique_ptr<ShellDialogs> QtDialogs::dialogsFor(QWidget& window) {
     return std::make_unique<QtDialogs>(&window);
 }

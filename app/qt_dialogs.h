@@ -24,6 +24,8 @@ class QtDialogs : public ShellDialogs {
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::unique_ptr<QPrinter> defaultPrinter() override;
     void openUrl(const QUrl& url) override;
+    int execDialog(QDialog& dialog) override;
+    bool askYesNo(const std::string& text, const std::string& caption) override;
     std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) override;
 
     // The wait message once it has been shown, else nothing.
