@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace zv::test {
@@ -25,14 +26,14 @@ class WordbookLoaderTest : public FillFixture {
             words.push_back(row.textField(0));
         return words;
     }
+    std::unique_ptr<WordDatabase> openDatabase() {
+        auto database = std::make_unique<WordDatabase>();
+        database->open(databasePath);
+        return database;
+    }
     int load(bool excludeShort = false) {
-        WordbookLoad job;
-        job.filePath = filePath;
-        job.tableName = "book3";
-        job.excludeShort = excludeShort;
-        WordDatabase database;
-        database.open(databasePath);
-        return loadWordbook(database, job);
+        WordbookLoad job{filePath, "book3", excludeShort};
+        return loadWordbook(*openDatabase(), job);
     }
 
     std::string filePath = folder.file("My Words.txt");
@@ -86,12 +87,8 @@ TEST_F(WordbookLoaderTest, ALoadStoresEveryRowAndReportsItsProgress) {
     for (int line = 0; line < 5000; ++line)
         file += words(1, 20) + "\n";
     writeFile(file);
-    WordbookLoad job;
-    job.filePath = filePath;
-    job.tableName = "book3";
-    WordDatabase database;
-    database.open(databasePath);
-    EXPECT_EQ(loadWordbook(database, job), 10000);
+    WordbookLoad job{filePath, "book3"};
+    EXPECT_EQ(loadWordbook(*openDatabase(), job), 10000);
     EXPECT_EQ(job.bytesRead.load(), file.size());
     EXPECT_EQ(job.fileSize.load(), file.size());
     EXPECT_EQ(firstField("SELECT COUNT(*) FROM book3"), "10000");
@@ -107,15 +104,11 @@ TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndEndsPromptly) 
         file += line;
     writeFile(file);
 
-    WordbookLoad job;
-    job.filePath = filePath;
-    job.tableName = "book3";
-    auto database = std::make_unique<WordDatabase>();
-    database->open(databasePath);
+    WordbookLoad job{filePath, "book3"};
     std::atomic<int> stored{-1};
     std::thread worker(
-        [&job, &stored, database = std::move(database)] { stored = loadWordbook(*database, job); });
-    while (job.bytesRead.load() < 2 * line.size() * LOADER_ROWS_PER_COMMIT)
+        [&job, &stored, database = openDatabase()] { stored = loadWordbook(*database, job); });
+    while (job.bytesRead.load() < 2 * line.size() * LOADER_ROWS_PER_COMMIT && stored.load() < 0)
         std::this_thread::yield();
     const auto stopped = std::chrono::steady_clock::now();
     job.stop = true;
@@ -130,12 +123,8 @@ TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndEndsPromptly) 
 
 TEST_F(WordbookLoaderTest, AMissingTableStoresNothing) {
     writeFile(words(1, 10));
-    WordbookLoad job;
-    job.filePath = filePath;
-    job.tableName = "no_such_table";
-    WordDatabase database;
-    database.open(databasePath);
-    EXPECT_EQ(loadWordbook(database, job), 0);
+    WordbookLoad job{filePath, "no_such_table"};
+    EXPECT_EQ(loadWordbook(*openDatabase(), job), 0);
 }
 
 } // namespace
