@@ -30,16 +30,33 @@ void WordStatement::bind(const std::vector<std::string>& values) {
     }
 }
 
-int WordStatement::run(const std::vector<std::string>& values) {
-    bind(values);
+int WordStatement::step() {
     const int stepped = sqlite3_step(statement_);
     if (stepped != SQLITE_DONE && stepped != SQLITE_ROW) {
         // The reset hands back the error of the failed step and readies the statement again.
         const int result = sqlite3_reset(statement_);
         throw CppSQLite3Exception(result, sqlite3_errmsg(connection_));
     }
+    return stepped;
+}
+
+int WordStatement::run(const std::vector<std::string>& values) {
+    bind(values);
+    step();
     sqlite3_reset(statement_);
     return sqlite3_changes(connection_);
+}
+
+std::optional<std::string> WordStatement::firstField(const std::vector<std::string>& values) {
+    bind(values);
+    std::optional<std::string> field;
+    if (step() == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, 0));
+        field = text ? std::string(text, std::size_t(sqlite3_column_bytes(statement_, 0)))
+                     : std::string();
+    }
+    sqlite3_reset(statement_);
+    return field;
 }
 
 WordQuery WordStatement::firstRow(const std::vector<std::string>& values) && {

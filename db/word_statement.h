@@ -2,6 +2,7 @@
 
 #include "db/word_query.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,16 @@ class WordStatement {
     // Binds the values to the parameters in order (texts) and runs the statement to its end;
     // returns the rows it changed.
     int run(const std::vector<std::string>& values);
+    // Binds the values and gives field 0 of the first row as text, or nothing without a row;
+    // the statement is ready to run again.
+    std::optional<std::string> firstField(const std::vector<std::string>& values);
     // Binds the values and hands the statement over to a cursor on the first row of its result.
     WordQuery firstRow(const std::vector<std::string>& values) &&;
 
   private:
     void bind(const std::vector<std::string>& values);
+    // One step; a failure resets the statement and throws.
+    int step();
 
     sqlite3* connection_;     // borrowed from the WordDatabase
     sqlite3_stmt* statement_; // owned

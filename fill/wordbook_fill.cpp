@@ -25,12 +25,12 @@ std::optional<std::string_view> pieceOf(std::string_view entry, int number) {
 
 std::string wordbookWords(WordDatabase& database, const std::string& tableName, int highestId,
                           RandomGenerator& generator) {
-    const std::string lookup = "SELECT WORD FROM " + tableIdentifier(tableName) + " WHERE ID = ";
+    WordStatement lookup =
+        database.prepare("SELECT WORD FROM " + tableIdentifier(tableName) + " WHERE ID = ?");
     std::string words;
     for (int entry = 0; entry < WORDBOOK_FILL_ENTRIES; ++entry) {
         const int id = generator.drawReduced(highestId);
-        const WordQuery row = database.runQuery(lookup + std::to_string(id));
-        const std::string word = row.atEnd() ? std::string() : row.textField(0);
+        const std::string word = lookup.firstField({std::to_string(id)}).value_or("");
         const int number = generator.drawReduced(WORDBOOK_GROUP_SIZE);
         const std::optional<std::string_view> piece = word.find(' ') == std::string::npos
                                                           ? std::optional<std::string_view>(word)

@@ -8,9 +8,10 @@ namespace zv {
 
 class WordDatabase;
 
-// Rows the loader stores between two commits: a stopped load keeps every row committed
-// before the stop, and a large file still loads in seconds.
-constexpr int LOADER_ROWS_PER_COMMIT = 1000;
+// Rows the loader stores between two commits. Each commit waits for the disk, so a commit every
+// few thousand rows (a fraction of a second of loading) lets a 10 MB file load in about a
+// second; a stopped load commits what it stored, and a crash loses at most the open batch.
+constexpr int LOADER_ROWS_PER_COMMIT = 10000;
 // With "exclude short" set, words of fewer characters than this are left out of the groups.
 constexpr int SHORTEST_KEPT_WORD = 4;
 

@@ -29,6 +29,15 @@ TEST_F(WordStatementTest, APreparedStatementRunsAgainWithNewValuesAndCountsChang
     EXPECT_EQ(database.runStatement("DELETE FROM words WHERE WORD = ?", {"none"}), 0);
 }
 
+TEST_F(WordStatementTest, FirstFieldRunsAgainWithEachValue) {
+    WordStatement lookup = database.prepare("SELECT WORD FROM words WHERE ID = ?");
+    EXPECT_EQ(lookup.firstField({"2"}), "dog");
+    EXPECT_EQ(lookup.firstField({"1"}), "cat");
+    EXPECT_EQ(lookup.firstField({"3"}), ""); // a NULL field
+    EXPECT_EQ(lookup.firstField({"4"}), std::nullopt);
+    EXPECT_TRUE(tableIsFree());
+}
+
 TEST_F(WordStatementTest, AFailedRunThrowsAndTheStatementStaysUsable) {
     database.runStatement("CREATE TABLE once(WORD text UNIQUE)");
     WordStatement insert = database.prepare("INSERT INTO once(WORD) VALUES(?)");
