@@ -15,7 +15,7 @@ namespace zv {
 
 namespace {
 
-// Stores the rows of one load, committing every LOADER_ROWS_PER_COMMIT rows.
+// Stores the rows of one load in timed batches.
 class RowWriter {
   public:
     RowWriter(WordDatabase& database, const std::string& tableName)
@@ -32,9 +32,13 @@ class RowWriter {
         } catch (const CppSQLite3Exception&) {
             return; // a row that cannot be stored is skipped
         }
-        if (stored_ % LOADER_ROWS_PER_COMMIT == 0) {
+        if (stored_ % LOADER_COMMIT_CHECK_ROWS != 0)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastCommit_ >= LOADER_COMMIT_INTERVAL) {
             runQuietly("COMMIT");
             runQuietly("BEGIN");
+            lastCommit_ = now;
         }
     }
     int stored() const { return stored_; }
@@ -51,6 +55,7 @@ class RowWriter {
     WordDatabase& database_;
     WordStatement insert_;
     int stored_ = 0;
+    std::chrono::steady_clock::time_point lastCommit_ = std::chrono::steady_clock::now();
 };
 
 std::string withSingleQuotes(std::string_view word) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -8,10 +9,12 @@ namespace zv {
 
 class WordDatabase;
 
-// Rows the loader stores between two commits. Each commit waits for the disk, so a commit every
-// few thousand rows (a fraction of a second of loading) lets a 10 MB file load in about a
-// second; a stopped load commits what it stored, and a crash loses at most the open batch.
-constexpr int LOADER_ROWS_PER_COMMIT = 10000;
+// The loader commits its rows in batches: every 1000 rows, once a second has passed since the
+// last commit, and at the end. Each commit waits for the disk, so timed batches let a 10 MB file
+// load in about a second however slow the disk; a stopped load commits what it stored, and a
+// crash loses at most the last second's rows.
+constexpr int LOADER_COMMIT_CHECK_ROWS = 1000;
+constexpr std::chrono::milliseconds LOADER_COMMIT_INTERVAL{1000};
 // With "exclude short" set, words of fewer characters than this are left out of the groups.
 constexpr int SHORTEST_KEPT_WORD = 4;
 

@@ -108,14 +108,14 @@ TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndEndsPromptly) 
     std::atomic<int> stored{-1};
     std::thread worker(
         [&job, &stored, database = openDatabase()] { stored = loadWordbook(*database, job); });
-    while (job.bytesRead.load() < 2 * line.size() * LOADER_ROWS_PER_COMMIT && stored.load() < 0)
+    while (job.bytesRead.load() < 2 * line.size() * 1000 && stored.load() < 0)
         std::this_thread::yield();
     const auto stopped = std::chrono::steady_clock::now();
     job.stop = true;
     worker.join();
     EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
 
-    EXPECT_GE(stored.load(), 2 * LOADER_ROWS_PER_COMMIT);
+    EXPECT_GE(stored.load(), 2 * 1000);
     EXPECT_LT(stored.load(), 100000);
     EXPECT_EQ(firstField("SELECT COUNT(*) FROM book3"), std::to_string(stored.load()));
     EXPECT_LT(job.bytesRead.load(), job.fileSize.load());
