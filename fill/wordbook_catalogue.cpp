@@ -50,6 +50,20 @@ bool isProtectedWordbook(const std::string& bookName) {
            bookName.find("zadazovazphrases") != std::string::npos;
 }
 
+namespace {
+
+// Shows why a protected book is left alone; true when it was refused.
+bool refusedAsProtected(Dialogs& dialogs, const std::string& bookName, const std::string& done,
+                        const std::string& action) {
+    if (!isProtectedWordbook(bookName))
+        return false;
+    dialogs.showMessage("Selected wordbook can't be " + done + "\n(used by Zodavedez)",
+                        "WORDBOOK " + action + " MESSAGE");
+    return true;
+}
+
+} // namespace
+
 std::string tableIdentifier(const std::string& tableName) {
     std::string identifier = "\"";
     for (const char c : tableName)
@@ -128,11 +142,8 @@ std::optional<NewWordbook> createWordbook(const std::string& databasePath, Dialo
 
 bool renameWordbook(const std::string& databasePath, Dialogs& dialogs, const std::string& bookName,
                     const AskName& askNewName) {
-    if (isProtectedWordbook(bookName)) {
-        dialogs.showMessage("Selected wordbook can't be renamed\n(used by Zodavedez)",
-                            "WORDBOOK RENAME MESSAGE");
+    if (refusedAsProtected(dialogs, bookName, "renamed", "RENAME"))
         return false;
-    }
     const std::optional<std::string> typedName = askNewName();
     if (!typedName)
         return false;
@@ -147,11 +158,8 @@ bool renameWordbook(const std::string& databasePath, Dialogs& dialogs, const std
 
 bool deleteWordbook(const std::string& databasePath, Dialogs& dialogs, const std::string& bookName,
                     const Confirm& confirm) {
-    if (isProtectedWordbook(bookName)) {
-        dialogs.showMessage("Selected wordbook can't be deleted\n(used by Zodavedez)",
-                            "WORDBOOK DELETE MESSAGE");
+    if (refusedAsProtected(dialogs, bookName, "deleted", "DELETE"))
         return false;
-    }
     if (!confirm("Delete the wordbook " + bookName + "? Its words cannot be restored.",
                  "Wordbook Delete"))
         return false;
