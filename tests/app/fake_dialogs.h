@@ -32,6 +32,8 @@ class FakeDialogs : public zv::ShellDialogs {
     std::optional<QFont> font;
     // Where the "default printer" writes its pages, as a PDF; empty for no printer.
     QString printerOutput;
+    bool urlOpens = true;
+    zv::DiscardChoice discardChoice = zv::DiscardChoice::Keep;
     // The program's own dialogs, by window title: the answer works the dialog's controls and
     // gives its result. A dialog without an answer is cancelled.
     std::map<QString, std::function<int(QDialog&)>> dialogAnswers;
@@ -45,6 +47,7 @@ class FakeDialogs : public zv::ShellDialogs {
     QString saveFilter;
     std::optional<QFont> fontShown;
     std::vector<QUrl> openedUrls;
+    std::vector<std::string> discardQuestions;
     std::vector<QString> dialogsShown; // window titles
     std::vector<Message> questions;
 
@@ -77,7 +80,15 @@ class FakeDialogs : public zv::ShellDialogs {
         printer->setOutputFileName(printerOutput);
         return printer;
     }
-    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    bool openUrl(const QUrl& url) override {
+        openedUrls.push_back(url);
+        return urlOpens;
+    }
+    zv::DiscardChoice askDiscard(const std::string& question) override {
+        discardQuestions.push_back(question);
+        events.push_back("discard asked");
+        return discardChoice;
+    }
     int execDialog(QDialog& dialog) override {
         dialogsShown.push_back(dialog.windowTitle());
         const auto answer = dialogAnswers.find(dialog.windowTitle());
