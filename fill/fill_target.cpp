@@ -1,6 +1,7 @@
 #include "fill/fill_target.h"
 
 #include "db/cpp_sqlite3_exception.h"
+#include "db/query_first_field.h"
 #include "db/word_database.h"
 
 namespace zv {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "db/query_first_field.h"
 #include "engine/dialogs.h"
 #include "render/text_area.h"
 
