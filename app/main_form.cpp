@@ -2,6 +2,7 @@
 
 #include "app/control_ids.h"
 #include "app/fader.h"
+#include "app/fill_commands.h"
 #include "app/pictures.h"
 #include "app/text_area_commands.h"
 #include "engine/text_area_operations.h"
@@ -109,6 +110,10 @@ void Czivureduv4View::buildCommandTable() {
     bind({ids::fileNew}, [this] { newCommand(); });
     bind({ids::userGuide}, [this] { openUserGuide(); });
     bind({ids::webSite}, [this] { openWebSite(); });
+    bindFillCommands({*this, *this, *textArea_, dialogs_, generator_,
+                      [this] { return databasePath(homeFolder_.toStdString()); },
+                      LookupErrors::Silent},
+                     ids::fill, ids::authors);
 }
 
 bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,8 @@ class QtDialogs : public ShellDialogs {
     std::unique_ptr<QPrinter> defaultPrinter() override;
     bool openUrl(const QUrl& url) override;
     DiscardChoice askDiscard(const std::string& question) override;
+    int execDialog(QDialog& dialog) override;
+    bool askYesNo(const std::string& text, const std::string& caption) override;
     std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) override;
 
     // The wait message once it has been shown, else nothing.

@@ -16,5 +16,7 @@ int runMix(CommandRun& run);
 int runMorph(CommandRun& run);
 int runSwap(CommandRun& run);
 int runPoem(CommandRun& run);
+int runFill(CommandRun& run);
+int runWordbook(CommandRun& run);
 
 } // namespace zv::cli
