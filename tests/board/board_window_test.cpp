@@ -37,10 +37,17 @@ class BoardWindowTest : public ::testing::Test {
     QVariant evaluate(const QString& script) { return ::evaluate(view(), script); }
 
     // The snips as "name:x,y" in the order of dd.elements.
-    QString snips() {
+    std::string snips() {
         return evaluate("dd.elements.map(function (e) { return e.name + ':' + e.x + ',' + e.y; })"
                         ".join(' ')")
-            .toString();
+            .toString()
+            .toStdString();
+    }
+    // The page takes the mouse events in their own time: waits until the snips are where they
+    // should be, then checks.
+    void expectSnipsSettleAt(const std::string& expected) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return snips() == expected; }, BROWSER_TIMEOUT_MS))
+            << "the snips are at " << snips() << ", not at " << expected;
     }
     // A point inside the snip's word after its first letter, where a press starts a drag.
     QPoint grip(const QString& name) {
@@ -85,12 +92,12 @@ TEST_F(BoardWindowTest, MouseDragsASnip) {
     openBoard("left middle right");
     const QPoint from = grip("word1");
     dragMouse(view(), from, from + QPoint(130, 90));
-    EXPECT_EQ(snips(), "word0:20,199 word1:190,289 word2:120,199");
+    expectSnipsSettleAt("word0:20,199 word1:190,289 word2:120,199");
     EXPECT_EQ(evaluate("document.getElementById('word1').style.left").toString(), "190px");
     // A drag that starts on the first letter moves the snip without editing it.
     const QPoint letter = firstLetter("word0");
     dragMouse(view(), letter, letter + QPoint(0, 52));
-    EXPECT_EQ(snips(), "word0:20,251 word1:190,289 word2:120,199");
+    expectSnipsSettleAt("word0:20,251 word1:190,289 word2:120,199");
     EXPECT_TRUE(windowDialogs().questions.empty());
 }
 
