@@ -24,7 +24,8 @@ class QtDialogs : public ShellDialogs {
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::unique_ptr<QPrinter> defaultPrinter() override;
     std::optional<QString> askText(const QString& question, const QString& proposed) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
+    DiscardChoice askDiscard(const std::string& question) override;
     std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) override;
 
     // The wait message once it has been shown, else nothing.

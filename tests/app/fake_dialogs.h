@@ -31,6 +31,8 @@ class FakeDialogs : public zv::ShellDialogs {
     QString printerOutput;
     // The answer to every question for a line of text; nothing cancels.
     std::optional<QString> textAnswer;
+    bool urlOpens = true;
+    zv::DiscardChoice discardChoice = zv::DiscardChoice::Keep;
 
     // Records.
     std::vector<Message> messages;
@@ -41,6 +43,7 @@ class FakeDialogs : public zv::ShellDialogs {
     std::optional<QFont> fontShown;
     std::vector<QUrl> openedUrls;
     std::vector<QString> questions;
+    std::vector<std::string> discardQuestions;
 
     void showMessage(const std::string& text, const std::string& caption) override {
         messages.push_back({text, caption});
@@ -76,7 +79,15 @@ class FakeDialogs : public zv::ShellDialogs {
         events.push_back("question");
         return textAnswer;
     }
-    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    bool openUrl(const QUrl& url) override {
+        openedUrls.push_back(url);
+        return urlOpens;
+    }
+    zv::DiscardChoice askDiscard(const std::string& question) override {
+        discardQuestions.push_back(question);
+        events.push_back("discard asked");
+        return discardChoice;
+    }
     // Each other window gets a FakeDialogs of its own, kept here for the test to answer.
     std::unique_ptr<zv::ShellDialogs> dialogsFor(QWidget&) override {
         auto dialogs = std::make_unique<FakeDialogs>();
