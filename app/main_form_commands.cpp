@@ -10,7 +10,6 @@
 #include "app/track_window_place.h"
 #include "app/trackview.h"
 #include "engine/file_error_report.h"
-#include "home/home_folder.h"
 #include "engine/first_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_file.h"
