@@ -113,4 +113,9 @@ void placeLabel(QWidget* parent, const QString& text, const QRect& geometry) {
     (new QLabel(text, parent))->setGeometry(geometry);
 }
 
+QRect fromDialogUnits(const QRect& units) {
+    return QRect(qRound(units.x() * 1.5), qRound(units.y() * 1.625), qRound(units.width() * 1.5),
+                 qRound(units.height() * 1.625));
+}
+
 } // namespace zv

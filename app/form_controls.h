@@ -80,6 +80,10 @@ class FormControls {
     QMenu* contextMenu_ = nullptr;
 };
 
+// A dialog layout's place in pixels: horizontal dialog units are 1.5 pixels, vertical ones 1.625
+// (the classic dialog font's base units, 6 by 13), each value rounded.
+QRect fromDialogUnits(const QRect& units);
+
 // A captioned frame that groups controls.
 QGroupBox* placeGroup(QWidget* parent, const QString& caption, const QRect& geometry);
 void placeLabel(QWidget* parent, const QString& text, const QRect& geometry);

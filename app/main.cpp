@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     if (screenshot)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // The cut-up board's web engine, loaded later, shares its drawing contexts; that must be
+    // settled before the application starts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     zv::Czivureduv4App zivureduv;
     if (!zivureduv.initInstance())

@@ -91,6 +91,8 @@ void Czivureduv4View::buildCommandTable() {
     bind({ids::morph}, [this] { morphCommand(); });
     bind({ids::replacer}, [this] { swapCommand(); });
     bind({ids::lyric}, [this] { lyricCommand(); });
+    bind({ids::jumble}, [this] { jumbleCommand(); });
+    bind({ids::ransomNote}, [this] { ransomNoteCommand(); });
     for (int track = 0; track < 4; ++track) {
         bind({ids::showTracks[track]}, [this, track] { showTrack(track); });
         bind({ids::trackOffs[track]}, [this, track] { switchTrackOff(track); });

@@ -61,6 +61,10 @@ class Czivureduv4View : public QWidget, public FormControls {
     void morphCommand();
     void swapCommand();
 
+    // main_form_page_commands.cpp: the pages made of the main text area.
+    void jumbleCommand();
+    void ransomNoteCommand();
+
     // main_form_commands.cpp: the shell's own commands.
     void applyFontDefaults();
     void fontCommand();

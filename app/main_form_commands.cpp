@@ -9,6 +9,7 @@
 #include "app/text_area_commands.h"
 #include "app/track_window_place.h"
 #include "app/trackview.h"
+#include "engine/file_error_report.h"
 #include "engine/first_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_file.h"
@@ -22,7 +23,6 @@ namespace zv {
 namespace {
 
 constexpr const char* PRINT_ERROR_CAPTION = "Zivureduv print error";
-constexpr const char* FILE_ERROR_CAPTION = "Zivureduv";
 constexpr const char* OPEN_ERROR_CAPTION = "Zivureduv";
 constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
 constexpr int OPENED_LINES = 75;
@@ -88,10 +88,8 @@ bool Czivureduv4View::saveCommand() {
     if (path.isEmpty())
         return false;
     const std::string content = plain ? plainTextOf(*textArea_) : textArea_->rtf();
-    if (const auto error = writeTextFile(path.toStdString(), content)) {
-        dialogs_.showMessage(fileErrorMessage(*error, path.toStdString()), FILE_ERROR_CAPTION);
+    if (!writeFileReportingErrors(path.toStdString(), content, dialogs_))
         return false;
-    }
     textUnsaved_ = false;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -68,6 +69,15 @@ std::unique_ptr<QPrinter> QtDialogs::defaultPrinter() {
     if (printer.isNull())
         return nullptr;
     return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+}
+
+std::optional<QString> QtDialogs::askText(const QString& question, const QString& proposed) {
+    bool answered = false;
+    const QString answer = QInputDialog::getText(owner_, owner_->window()->windowTitle(), question,
+                                                 QLineEdit::Normal, proposed, &answered);
+    if (!answered)
+        return std::nullopt;
+    return answer;
 }
 
 bool QtDialogs::openUrl(const QUrl& url) {

@@ -23,6 +23,7 @@ class QtDialogs : public ShellDialogs {
     std::optional<FileType> chooseFileType() override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::unique_ptr<QPrinter> defaultPrinter() override;
+    std::optional<QString> askText(const QString& question, const QString& proposed) override;
     bool openUrl(const QUrl& url) override;
     DiscardChoice askDiscard(const std::string& question) override;
     int execDialog(QDialog& dialog) override;

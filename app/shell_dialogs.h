@@ -35,6 +35,9 @@ class ShellDialogs : public Dialogs {
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
     // The default printer, or none when no printer is installed.
     virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
+    // Asks for a line of text, proposing `proposed`: the answer, or nothing when the person
+    // cancels.
+    virtual std::optional<QString> askText(const QString& question, const QString& proposed) = 0;
     // The system's "open" action for a local document or a web address; false when the
     // system could not hand it to a program.
     virtual bool openUrl(const QUrl& url) = 0;

@@ -2,13 +2,17 @@
 // the rich-text round trip through the Qt text area included. Runs on the off-screen platform.
 #include "../tests/app/fake_dialogs.h"
 #include "app/control_ids.h"
+#include "app/jumble.h"
 #include "app/main_form.h"
 #include "app/main_frame.h"
 #include "app/trackview.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -124,12 +128,48 @@ BENCHMARK(BM_Command)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
+// From the click on "jumble" until the board window has loaded its page. The first run of the
+// program loads the web engine; later ones find it loaded.
+void BM_CutUpBoard(benchmark::State& state) {
+    Window window;
+    const QDir shipped(QStringLiteral(ZV_DATA_DIR "/jumble"));
+    QDir(window.home.path()).mkpath("jumble");
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), window.home.path() + "/jumble/" + name);
+    window.area().setPlainText(tenThousandWords());
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        double seconds = 0;
+        QTimer::singleShot(0, [&] {
+            auto* board = qobject_cast<jumble*>(QApplication::activeModalWidget());
+            QObject::connect(board, &jumble::pageLoaded, board, [&, board] {
+                seconds = clock.nsecsElapsed() / 1e9;
+                board->reject();
+            });
+        });
+        clock.start();
+        window.frame->view().runCommand(ids::jumble);
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_CutUpBoard)
+    ->Name("BM_CutUpBoard/first")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutUpBoard)
+    ->Name("BM_CutUpBoard/again")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace zv
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

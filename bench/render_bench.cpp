@@ -1,6 +1,9 @@
 // Throughput of the two text formats' converters on documents of a few hundred kilobytes to
-// a few megabytes; equal bytes per second across the sizes shows linear time.
+// a few megabytes; equal bytes per second across the sizes shows linear time. And the two
+// pages written from a text of 100 words.
+#include "engine/board_command.h"
 #include "render/html_rtf_converter.h"
+#include "render/ransom_page.h"
 #include "render/rtf_reader.h"
 
 #include <benchmark/benchmark.h>
@@ -59,5 +62,28 @@ void BM_Convert(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(html.size()));
 }
 BENCHMARK(BM_Convert)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
+
+const std::string HUNDRED_WORDS = [] {
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += i % 3 == 0 ? "Ransom " : i % 3 == 1 ? "notes, " : "cut-up ";
+    return text;
+}();
+
+void BM_BoardPage(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zv::boardPageOf(HUNDRED_WORDS));
+}
+BENCHMARK(BM_BoardPage)->Unit(benchmark::kMicrosecond);
+
+// The 100 words as the text area lays them out: 10 display lines of 10 words.
+void BM_RansomPage(benchmark::State& state) {
+    std::vector<std::string> lines;
+    for (int line = 0; line < 10; ++line)
+        lines.push_back(HUNDRED_WORDS.substr(line * 70, 70) + (line < 9 ? "\r" : ""));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zv::ransomPage(lines));
+}
+BENCHMARK(BM_RansomPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace

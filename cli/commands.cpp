@@ -78,15 +78,28 @@ const std::vector<CommandSpec>& commandTable() {
           DATABASE_OPTION},
          true,
          runPoem},
-        {"fill", "[--author NAME | --wordbook NAME] [--db PATH]",
+        {"fill",
+         "[--author NAME | --wordbook NAME] [--db PATH]",
          "pour 150 random words of the nine word classes, 150 text samples of a classic author, "
          "or 300 entries of a wordbook",
-         {{"author", true}, {"wordbook", true}, DATABASE_OPTION}, false, runFill},
+         {{"author", true}, {"wordbook", true}, DATABASE_OPTION},
+         false,
+         runFill},
         {"wordbook",
          "list | create FILE [--exclude-short] | rename OLD NEW | delete NAME [--db PATH]",
          "list the wordbooks, create one from a text file (printing its name), rename or delete "
          "one (without asking)",
-         {{"exclude-short", false}, DATABASE_OPTION}, false, runWordbook, true},
+         {{"exclude-short", false}, DATABASE_OPTION},
+         false,
+         runWordbook,
+         true},
+        {"board", "", "print the cut-up board page of the first 100 words", {}, true, runBoard},
+        {"ransom",
+         "",
+         "print the ransom note page, each input line one line of the note",
+         {},
+         true,
+         runRansom},
     };
     return table;
 }

@@ -18,5 +18,7 @@ int runSwap(CommandRun& run);
 int runPoem(CommandRun& run);
 int runFill(CommandRun& run);
 int runWordbook(CommandRun& run);
+int runBoard(CommandRun& run);
+int runRansom(CommandRun& run);
 
 } // namespace zv::cli

@@ -1,6 +1,6 @@
 #include "engine/first_lines.h"
 
-#include "engine/utf8.h"
+#include "render/utf8.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/stop_words.h"
 
-#include "engine/utf8.h"
 #include "engine/word_marks.h"
+#include "render/utf8.h"
 
 #include <string>
 #include <unordered_set>

@@ -6,13 +6,17 @@
 
 namespace zv {
 
+void showNotEnoughWords(Dialogs& dialogs) {
+    dialogs.showMessage(NOT_ENOUGH_WORDS_TEXT, NOT_ENOUGH_WORDS_CAPTION);
+}
+
 std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
                                           const TextCommandFrame& frame,
                                           const TextComputation& compute) {
     const std::string rtf = area.rtf();
     if (frame.checksMinimumText && !hasMinimumText(rtf)) {
         finishEdit(area, dialogs);
-        dialogs.showMessage(NOT_ENOUGH_WORDS_TEXT, NOT_ENOUGH_WORDS_CAPTION);
+        showNotEnoughWords(dialogs);
         return std::nullopt;
     }
     if (frame.savesUndo)

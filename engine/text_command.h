@@ -31,6 +31,9 @@ struct TextCommandFrame {
 // nothing when the command stops there, having told the user why.
 using TextComputation = std::function<std::optional<std::string>(std::string_view plainText)>;
 
+// Shows NOT_ENOUGH_WORDS_TEXT with its caption.
+void showNotEnoughWords(Dialogs& dialogs);
+
 // One text command on one area: the minimum-text check (on failure: finishEdit, then the
 // message, and the area and its undo copy stay as they were), the undo copy, the plain
 // text, the computation, and the result shown through displayHtml. Returns the result as it

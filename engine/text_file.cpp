@@ -1,6 +1,6 @@
 #include "engine/text_file.h"
 
-#include "engine/utf8.h"
+#include "render/utf8.h"
 
 #include <cerrno>
 #include <cstdio>

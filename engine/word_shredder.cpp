@@ -2,7 +2,7 @@
 
 #include "engine/text_command.h"
 #include "engine/text_model.h"
-#include "engine/utf8.h"
+#include "render/utf8.h"
 
 namespace zv {
 

@@ -2,7 +2,7 @@
 
 #include "db/word_database.h"
 #include "engine/text_area_operations.h"
-#include "engine/utf8.h"
+#include "render/utf8.h"
 #include "engine/word_marks.h"
 #include "poems/syllables.h"
 #include "render/display_html.h"

@@ -32,6 +32,8 @@ class FakeDialogs : public zv::ShellDialogs {
     std::optional<QFont> font;
     // Where the "default printer" writes its pages, as a PDF; empty for no printer.
     QString printerOutput;
+    // The answer to every question for a line of text; nothing cancels.
+    std::optional<QString> textAnswer;
     bool urlOpens = true;
     zv::DiscardChoice discardChoice = zv::DiscardChoice::Keep;
     // The program's own dialogs, by window title: the answer works the dialog's controls and
@@ -47,6 +49,7 @@ class FakeDialogs : public zv::ShellDialogs {
     QString saveFilter;
     std::optional<QFont> fontShown;
     std::vector<QUrl> openedUrls;
+    std::vector<QString> textQuestions; // asked through askText
     std::vector<std::string> discardQuestions;
     std::vector<QString> dialogsShown; // window titles
     std::vector<Message> questions;
@@ -79,6 +82,11 @@ class FakeDialogs : public zv::ShellDialogs {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printerOutput);
         return printer;
+    }
+    std::optional<QString> askText(const QString& question, const QString&) override {
+        textQuestions.push_back(question);
+        events.push_back("question");
+        return textAnswer;
     }
     bool openUrl(const QUrl& url) override {
         openedUrls.push_back(url);

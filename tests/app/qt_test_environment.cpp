@@ -14,6 +14,8 @@ class QtEnvironment : public ::testing::Environment {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        // As the program does, for the cut-up board's web engine.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         application_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { application_.reset(); }

@@ -2,8 +2,8 @@
 
 #include "engine/stop_words.h"
 #include "engine/text_model.h"
-#include "engine/utf8.h"
 #include "engine/word_marks.h"
+#include "render/utf8.h"
 
 #include <cstdio>
 #include <vector>

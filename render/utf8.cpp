@@ -1,4 +1,4 @@
-#include "engine/utf8.h"
+#include "render/utf8.h"
 
 namespace zv {
 

@@ -1,0 +1,12 @@
+#include "engine/ransom_note_command.h"
+
+#include "engine/file_error_report.h"
+#include "render/ransom_page.h"
+
+namespace zv {
+
+bool writeRansomNotePage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath) {
+    return writeFileReportingErrors(pagePath, ransomPage(area.displayLines()), dialogs);
+}
+
+} // namespace zv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/dialogs.h"
+#include "render/text_area.h"
+
+#include <string>
+
+namespace zv {
+
+// The "ransomnote" command up to the system's open action: the ransom note page of the area's
+// display lines, as the area lays them out, written to `pagePath`; a page that cannot be
+// written gives the file-error message. True when the page is written. Any amount of text
+// will do, and the area and its undo copy are never changed.
+bool writeRansomNotePage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath);
+
+} // namespace zv

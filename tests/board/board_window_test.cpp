@@ -1,0 +1,135 @@
+// The cut-up board window with the real web browser, off screen: the page loads with its snips,
+// the mouse drags them, a click on a first letter edits one, and the read-back button gives
+// the words in their new order, on screen and on the clipboard.
+#include "board_window_fixture.h"
+
+#include "app/jumble.h"
+#include "engine/board_command.h"
+#include "engine/text_file.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+namespace zv {
+namespace {
+
+class BoardWindowTest : public ::testing::Test {
+  protected:
+    // Writes the board page of the words and opens the window on it.
+    void openBoard(const std::string& words) {
+        installBoardFiles(home.path());
+        const QString page = home.path() + "/jumble/jumblepage.html";
+        ASSERT_FALSE(writeTextFile(page.toStdString(), boardPageOf(words)));
+        window = std::make_unique<jumble>(page, owner);
+        ASSERT_TRUE(window->hasBrowser()) << window->browserError().toStdString();
+        QSignalSpy loaded(window.get(), &jumble::pageLoaded);
+        window->show();
+        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(BROWSER_TIMEOUT_MS));
+        ASSERT_TRUE(loaded.first().first().toBool());
+        ASSERT_TRUE(waitForMouseInput(view()));
+    }
+
+    QWebEngineView& view() {
+        return *qobject_cast<QWebEngineView*>(window->control(jumbleids::browser));
+    }
+    FakeDialogs& windowDialogs() { return static_cast<FakeDialogs&>(window->dialogs()); }
+    QVariant evaluate(const QString& script) { return ::evaluate(view(), script); }
+
+    // The snips as "name:x,y" in the order of dd.elements.
+    std::string snips() {
+        return evaluate("dd.elements.map(function (e) { return e.name + ':' + e.x + ',' + e.y; })"
+                        ".join(' ')")
+            .toString()
+            .toStdString();
+    }
+    // The page takes the mouse events in their own time: waits until the snips are where they
+    // should be, then checks.
+    void expectSnipsSettleAt(const std::string& expected) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return snips() == expected; }, BROWSER_TIMEOUT_MS))
+            << "the snips are at " << snips() << ", not at " << expected;
+    }
+    // A point inside the snip's word after its first letter, where a press starts a drag.
+    QPoint grip(const QString& name) {
+        return pagePoint(view(), "var r = document.getElementById('" + name +
+                                     "').getBoundingClientRect(); [Math.round(r.right - 4), "
+                                     "Math.round(r.top + r.height / 2)]");
+    }
+    QPoint firstLetter(const QString& name) {
+        return pagePoint(view(), "var r = document.getElementById('" + name +
+                                     "').getElementsByTagName('a')[0].getBoundingClientRect();"
+                                     "[Math.round(r.left + r.width / 2), Math.round(r.top + "
+                                     "r.height / 2)]");
+    }
+
+    ScopedHome home;
+    FakeDialogs owner;
+    std::unique_ptr<jumble> window;
+};
+
+TEST_F(BoardWindowTest, LoadsWithEverySnipInItsPlace) {
+    openBoard("The board  shows words");
+    EXPECT_EQ(snips(), "word0:20,199 word1:50,199 word3:100,199 word4:150,199");
+    EXPECT_EQ(evaluate("document.getElementById('word4').innerText").toString(), "words");
+    // The script library supplies document.all.tags: the snips and the button's frame.
+    EXPECT_EQ(evaluate("document.all.tags('div').length").toInt(), 5);
+    EXPECT_EQ(evaluate("document.all.tags('div')['word3'].innerText").toString(), "shows");
+    // The read-back button's picture is there.
+    EXPECT_GT(evaluate("document.images[0].naturalWidth").toInt(), 0);
+}
+
+TEST_F(BoardWindowTest, TheWindowHasItsDialogLayout) {
+    openBoard("a b");
+    EXPECT_EQ(window->windowTitle(), "Zivureduv Cut-up Board");
+    EXPECT_EQ(window->size(), QSize(737, 501));
+    EXPECT_EQ(view().geometry(), QRect(23, 26, 683, 424));
+    EXPECT_EQ(window->control(jumbleids::back)->geometry(), QRect(584, 453, 114, 24));
+    EXPECT_EQ(window->control(jumbleids::back)->toolTip(),
+              "Close cut-up board and return to main screen");
+}
+
+TEST_F(BoardWindowTest, MouseDragsASnip) {
+    openBoard("left middle right");
+    const QPoint from = grip("word1");
+    dragMouse(view(), from, from + QPoint(130, 90));
+    expectSnipsSettleAt("word0:20,199 word1:190,289 word2:120,199");
+    EXPECT_EQ(evaluate("document.getElementById('word1').style.left").toString(), "190px");
+    // A drag that starts on the first letter moves the snip without editing it.
+    const QPoint letter = firstLetter("word0");
+    dragMouse(view(), letter, letter + QPoint(0, 52));
+    expectSnipsSettleAt("word0:20,251 word1:190,289 word2:120,199");
+    EXPECT_TRUE(windowDialogs().textQuestions.empty());
+}
+
+TEST_F(BoardWindowTest, ReadBackGivesTheWordsInTheirNewOrder) {
+    openBoard("one two three four");
+    // "one" goes below the row; "four" to the row's start, within its 15-pixel tolerance.
+    dragMouse(view(), grip("word0"), grip("word0") + QPoint(0, 40));
+    dragMouse(view(), grip("word3"), grip("word3") + QPoint(-110, 10));
+    QTest::mouseClick(&mouseTarget(view()), Qt::LeftButton, {},
+                      pagePoint(view(), "var r = document.images[0].getBoundingClientRect();"
+                                        "[Math.round(r.left + 10), Math.round(r.top + 10)]"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !windowDialogs().messages.empty(); }, BROWSER_TIMEOUT_MS));
+    const FakeDialogs::Message expected{"four two three one ", "Zivureduv Cut-up Board"};
+    EXPECT_EQ(windowDialogs().messages.front(), expected);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "four two three one ");
+}
+
+TEST_F(BoardWindowTest, ClickOnTheFirstLetterEditsTheSnip) {
+    openBoard("old word");
+    // Cancelling leaves the snip as it is.
+    QTest::mouseClick(&mouseTarget(view()), Qt::LeftButton, {}, firstLetter("word1"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return windowDialogs().textQuestions.size() == 1; }, BROWSER_TIMEOUT_MS));
+    EXPECT_EQ(evaluate("document.getElementById('word1').innerText").toString(), "word");
+
+    windowDialogs().textAnswer = "new <i>text</i>";
+    QTest::mouseClick(&mouseTarget(view()), Qt::LeftButton, {}, firstLetter("word0"));
+    ASSERT_TRUE(waitUntil(view(), "document.getElementById('word0').innerText == 'new text'"));
+    EXPECT_EQ(windowDialogs().textQuestions,
+              (std::vector<QString>{"Enter new/modified word:", "Enter new/modified word:"}));
+}
+
+} // namespace
+} // namespace zv
