@@ -2,6 +2,7 @@
 
 #include "app/control_ids.h"
 #include "app/fader.h"
+#include "app/fill_commands.h"
 #include "app/pictures.h"
 #include "app/text_area_commands.h"
 #include "engine/text_area_operations.h"
@@ -87,11 +88,11 @@ void Czivureduv4View::buildCommandTable() {
     bind({ids::shuffle}, [this] { shuffleCommand(); });
     bind({ids::mix}, [this] { mixCommand(); });
     bind({ids::stats}, [this] { statsCommand(); });
-    bind({ids::jumble}, [this] { jumbleCommand(); });
-    bind({ids::ransomNote}, [this] { ransomNoteCommand(); });
     bind({ids::morph}, [this] { morphCommand(); });
     bind({ids::replacer}, [this] { swapCommand(); });
     bind({ids::lyric}, [this] { lyricCommand(); });
+    bind({ids::jumble}, [this] { jumbleCommand(); });
+    bind({ids::ransomNote}, [this] { ransomNoteCommand(); });
     for (int track = 0; track < 4; ++track) {
         bind({ids::showTracks[track]}, [this, track] { showTrack(track); });
         bind({ids::trackOffs[track]}, [this, track] { switchTrackOff(track); });
@@ -111,6 +112,10 @@ void Czivureduv4View::buildCommandTable() {
     bind({ids::fileNew}, [this] { newCommand(); });
     bind({ids::userGuide}, [this] { openUserGuide(); });
     bind({ids::webSite}, [this] { openWebSite(); });
+    bindFillCommands({*this, *this, *textArea_, dialogs_, generator_,
+                      [this] { return databasePath(homeFolder_.toStdString()); },
+                      LookupErrors::Silent},
+                     ids::fill, ids::authors);
 }
 
 bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {

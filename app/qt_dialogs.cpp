@@ -95,6 +95,16 @@ DiscardChoice QtDialogs::askDiscard(const std::string& question) {
     return DiscardChoice::Keep;
 }
 
+int QtDialogs::execDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
+bool QtDialogs::askYesNo(const std::string& text, const std::string& caption) {
+    return QMessageBox::question(owner_, QString::fromStdString(caption),
+                                 QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::unique_ptr<ShellDialogs> QtDialogs::dialogsFor(QWidget& window) {
     return std::make_unique<QtDialogs>(&window);
 }

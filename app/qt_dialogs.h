@@ -26,6 +26,8 @@ class QtDialogs : public ShellDialogs {
     std::optional<QString> askText(const QString& question, const QString& proposed) override;
     bool openUrl(const QUrl& url) override;
     DiscardChoice askDiscard(const std::string& question) override;
+    int execDialog(QDialog& dialog) override;
+    bool askYesNo(const std::string& text, const std::string& caption) override;
     std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) override;
 
     // The wait message once it has been shown, else nothing.

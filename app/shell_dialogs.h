@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+class QDialog;
 class QWidget;
 
 #include <memory>
@@ -42,6 +43,11 @@ class ShellDialogs : public Dialogs {
     virtual bool openUrl(const QUrl& url) = 0;
     // Asks before unsaved text is thrown away, offering to save it first.
     virtual DiscardChoice askDiscard(const std::string& question) = 0;
+    // Shows one of the program's own dialogs modally and gives its result (QDialog::Accepted
+    // or QDialog::Rejected); tests work the dialog's controls instead.
+    virtual int execDialog(QDialog& dialog) = 0;
+    // A question with the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
     // The same kind of dialogs for another window (a track window), owned by it: its message
     // boxes and its wait message belong to that window.
     virtual std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) = 0;

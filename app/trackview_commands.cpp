@@ -1,4 +1,5 @@
-// The commands of a track window: open, font, undo, clipboard and the Word Shredder.
+// The commands of a track window: open, font, undo, clipboard, the Word Shredder and the fills.
+#include "app/fill_commands.h"
 #include "app/font_command.h"
 #include "app/qt_text_area.h"
 #include "app/text_area_commands.h"
@@ -34,6 +35,9 @@ void trackview::buildCommandTable() {
     });
     bind({trackids::shred},
          [this] { runShredder(*textArea_, *dialogs_, fragmentType(), fragmentSize()); });
+    bindFillCommands({*this, *this, *textArea_, *dialogs_, generator_,
+                      [this] { return databasePath_; }, LookupErrors::Shown},
+                     trackids::fill, trackids::authors);
 }
 
 } // namespace zv

@@ -34,11 +34,14 @@ struct CommandSpec {
     std::vector<OptionSpec> options;
     bool readsInput; // takes FILE or standard input
     int (*run)(CommandRun&);
+    // Takes words after its name (a subcommand and what it acts on) instead of an input FILE.
+    bool takesArguments = false;
 };
 
 // One invocation of a command: its options, its input, the generator, and what it prints.
 struct CommandRun {
     std::map<std::string, std::vector<std::string>> options; // a flag maps to one empty value
+    std::vector<std::string> arguments; // the words that are no options, in order
     std::string input;
     bool raw = false;
     RandomGenerator generator;

@@ -13,10 +13,12 @@ int runShuffle(CommandRun& run);
 int runStats(CommandRun& run);
 int runShred(CommandRun& run);
 int runMix(CommandRun& run);
-int runBoard(CommandRun& run);
-int runRansom(CommandRun& run);
 int runMorph(CommandRun& run);
 int runSwap(CommandRun& run);
 int runPoem(CommandRun& run);
+int runFill(CommandRun& run);
+int runWordbook(CommandRun& run);
+int runBoard(CommandRun& run);
+int runRansom(CommandRun& run);
 
 } // namespace zv::cli

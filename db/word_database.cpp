@@ -51,13 +51,7 @@ int WordDatabase::runStatement(const std::string& sql) {
 }
 
 WordQuery WordDatabase::runQuery(const std::string& sql) {
-    sqlite3_stmt* statement = prepareFirstStatement(sql);
-    const int stepped = sqlite3_step(statement);
-    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
-        const int finalized = sqlite3_finalize(statement);
-        throw CppSQLite3Exception(finalized, sqlite3_errmsg(connection_));
-    }
-    return WordQuery(connection_, statement, stepped == SQLITE_DONE);
+    return prepare(sql).firstRow({});
 }
 
 WordTable WordDatabase::loadTable(const std::string& sql) {
@@ -74,10 +68,6 @@ WordTable WordDatabase::loadTable(const std::string& sql) {
 }
 
 WordStatement WordDatabase::prepare(const std::string& sql) {
-    return WordStatement(connection_, prepareFirstStatement(sql));
-}
-
-sqlite3_stmt* WordDatabase::prepareFirstStatement(const std::string& sql) {
     checkOpen();
     sqlite3_stmt* statement = nullptr;
     const int prepared = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
@@ -85,7 +75,15 @@ sqlite3_stmt* WordDatabase::prepareFirstStatement(const std::string& sql) {
         throw CppSQLite3Exception(prepared, sqlite3_errmsg(connection_));
     if (!statement) // the text held only white space or comments
         throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "No SQL statement to run");
-    return statement;
+    return WordStatement(connection_, statement);
+}
+
+int WordDatabase::runStatement(const std::string& sql, const std::vector<std::string>& values) {
+    return prepare(sql).run(values);
+}
+
+WordQuery WordDatabase::runQuery(const std::string& sql, const std::vector<std::string>& values) {
+    return prepare(sql).firstRow(values);
 }
 
 void WordDatabase::checkOpen() const {

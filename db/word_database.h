@@ -5,9 +5,9 @@
 #include "db/word_table.h"
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace zv {
 
@@ -41,12 +41,15 @@ class WordDatabase {
     WordQuery runQuery(const std::string& sql);
     // The whole result of the text.
     WordTable loadTable(const std::string& sql);
-    // The first statement of the text, prepared to be run many times with values bound.
+
+    // One statement whose "?" parameters take the values, bound in order as texts: names and
+    // other values from the user never become part of the statement's text.
     WordStatement prepare(const std::string& sql);
+    int runStatement(const std::string& sql, const std::vector<std::string>& values);
+    WordQuery runQuery(const std::string& sql, const std::vector<std::string>& values);
 
   private:
     void checkOpen() const;
-    sqlite3_stmt* prepareFirstStatement(const std::string& sql);
 
     sqlite3* connection_ = nullptr;
 };

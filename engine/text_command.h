@@ -31,7 +31,7 @@ struct TextCommandFrame {
 // nothing when the command stops there, having told the user why.
 using TextComputation = std::function<std::optional<std::string>(std::string_view plainText)>;
 
-// The message of a command that finds too little text in its area.
+// Shows NOT_ENOUGH_WORDS_TEXT with its caption.
 void showNotEnoughWords(Dialogs& dialogs);
 
 // One text command on one area: the minimum-text check (on failure: finishEdit, then the

@@ -1,14 +1,53 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 namespace zv {
 
-// Reads a plain-text file as UTF-8 text: line ends may be LF or CRLF (a carriage return
-// before a line feed is dropped), and bytes that are not well-formed UTF-8 come out as U+FFFD.
-// Nothing when the file cannot be opened or read, or is no regular file. Reading stops after
-// `lines` lines, so asking for the start of a huge file reads only that start.
+// Reads a plain-text file line by line as UTF-8 text: the file's bytes as they are when the
+// whole file is well-formed UTF-8, else read as Windows-1252 (the older editors' encoding) and
+// turned into UTF-8, so accented letters survive either way. Line ends may be LF or CRLF (a
+// carriage return before a line feed is dropped).
+class TextFileReader {
+  public:
+    // Opens nothing when the file cannot be opened or read, or is no regular file: a device or
+    // a pipe may never end.
+    explicit TextFileReader(const std::string& path);
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    bool isOpen() const { return file_ != nullptr; }
+    // The next line without its line end; false at the end of the file or when reading fails.
+    bool nextLine(std::string& line);
+    // Whether the line last given ended with a line feed (the last line of a file may not).
+    bool lineEnded() const { return lineEnded_; }
+    bool failed() const { return failed_; }
+
+    // The bytes of the file behind the lines given so far, and all of them.
+    std::uint64_t bytesRead() const { return bytesRead_; }
+    std::uint64_t size() const { return size_; }
+
+  private:
+    bool isWellFormedUtf8();
+    bool fill();
+
+    std::FILE* file_ = nullptr;
+    bool windows1252_ = false;
+    bool failed_ = false;
+    bool lineEnded_ = false;
+    std::string buffer_;
+    std::size_t start_ = 0; // where the next line begins in buffer_
+    std::uint64_t bytesRead_ = 0;
+    std::uint64_t size_ = 0;
+};
+
+// The file's text as TextFileReader reads it, its line ends as LF. Nothing when the file cannot
+// be opened or read. Reading stops after `lines` lines, so asking for the start of a huge file
+// reads only that start (though the whole file is checked for its encoding).
 std::optional<std::string> readTextFile(const std::string& path,
                                         std::size_t lines = std::string::npos);
 

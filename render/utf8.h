@@ -17,4 +17,11 @@ std::string_view lastCharacters(std::string_view text, std::size_t count);
 // U+FFFD, the replacement character.
 std::string replaceInvalidUtf8(std::string_view bytes);
 
+// The length of the longest start of the bytes made only of well-formed UTF-8 sequences.
+std::size_t wellFormedUtf8Length(std::string_view bytes);
+
+// Windows-1252 bytes as UTF-8: 0x80 to 0x9F by the code page's table (its five unassigned
+// bytes as the control characters of the same number), the rest as Latin-1.
+std::string windows1252ToUtf8(std::string_view bytes);
+
 } // namespace zv

@@ -78,8 +78,14 @@ var dd = { elements: [], z: 1 };
             event.preventDefault();
         });
 
+        // The snip ends where the pointer is let go, even when the browser has merged the last
+        // moves into the release.
         function release(event) {
             if (press && event.pointerId === press.id) {
+                if (dragged) {
+                    self.moveTo(press.x + event.pageX - press.pointerX,
+                                press.y + event.pageY - press.pointerY);
+                }
                 press = null;
             }
         }

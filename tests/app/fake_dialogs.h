@@ -2,11 +2,14 @@
 
 #include "app/shell_dialogs.h"
 
+#include <QDialog>
 #include <QFont>
 #include <QPrinter>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +36,10 @@ class FakeDialogs : public zv::ShellDialogs {
     std::optional<QString> textAnswer;
     bool urlOpens = true;
     zv::DiscardChoice discardChoice = zv::DiscardChoice::Keep;
+    // The program's own dialogs, by window title: the answer works the dialog's controls and
+    // gives its result. A dialog without an answer is cancelled.
+    std::map<QString, std::function<int(QDialog&)>> dialogAnswers;
+    bool yesNoAnswer = false;
 
     // Records.
     std::vector<Message> messages;
@@ -42,8 +49,10 @@ class FakeDialogs : public zv::ShellDialogs {
     QString saveFilter;
     std::optional<QFont> fontShown;
     std::vector<QUrl> openedUrls;
-    std::vector<QString> questions;
+    std::vector<QString> textQuestions; // asked through askText
     std::vector<std::string> discardQuestions;
+    std::vector<QString> dialogsShown; // window titles
+    std::vector<Message> questions;
 
     void showMessage(const std::string& text, const std::string& caption) override {
         messages.push_back({text, caption});
@@ -75,7 +84,7 @@ class FakeDialogs : public zv::ShellDialogs {
         return printer;
     }
     std::optional<QString> askText(const QString& question, const QString&) override {
-        questions.push_back(question);
+        textQuestions.push_back(question);
         events.push_back("question");
         return textAnswer;
     }
@@ -87,6 +96,16 @@ class FakeDialogs : public zv::ShellDialogs {
         discardQuestions.push_back(question);
         events.push_back("discard asked");
         return discardChoice;
+    }
+    int execDialog(QDialog& dialog) override {
+        dialogsShown.push_back(dialog.windowTitle());
+        const auto answer = dialogAnswers.find(dialog.windowTitle());
+        return answer == dialogAnswers.end() ? int(QDialog::Rejected) : answer->second(dialog);
+    }
+    bool askYesNo(const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption});
+        events.push_back("question");
+        return yesNoAnswer;
     }
     // Each other window gets a FakeDialogs of its own, kept here for the test to answer.
     std::unique_ptr<zv::ShellDialogs> dialogsFor(QWidget&) override {

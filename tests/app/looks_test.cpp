@@ -4,8 +4,11 @@
 #include "main_window_fixture.h"
 #include "trackview_fixture.h"
 
+#include "app/authors_dialog.h"
+#include "app/bookname_dialog.h"
 #include "app/button_labels.h"
 #include "app/control_ids.h"
+#include "app/customwait_dialog.h"
 #include "app/image_button.h"
 #include "app/pictures.h"
 
@@ -169,6 +172,45 @@ TEST_F(TrackWindowLooks, EveryControlHasItsTooltipAndEveryImageButtonItsPictures
         {{1027}, "webgo", nullptr},
     };
     expectLooks(window(), window(), table);
+}
+
+TEST(DialogLooks, TheWordbookDialogsButtonsHaveTheirPicturesNamesAndTooltips) {
+    ScopedHome home;
+    FakeDialogs dialogs;
+    authors authorsWindow("/nowhere/words54.db", dialogs, nullptr);
+    expectLooks(authorsWindow, authorsWindow,
+                {{{1}, "authorok", nullptr},
+                 {{2}, "authorcancel", nullptr},
+                 {{1010}, "newpage", "Create a new custom wordbook "},
+                 {{1011}, "rename", "Rename the selected wordbook"},
+                 {{1012}, "deletefile", "Delete selected wordbook"}});
+    bookname nameWindow(nullptr);
+    expectLooks(nameWindow, nameWindow,
+                {{{1}, "authorok", nullptr}, {{2}, "authorcancel", nullptr}});
+    customwait loadWindow("book1", "/nowhere/book.txt", "/nowhere/words54.db", dialogs, nullptr);
+    expectLooks(loadWindow, loadWindow,
+                {{{1011}, "startload", nullptr}, {{1010}, "stopload", nullptr}});
+}
+
+TEST(DialogLooks, TheWordbookDialogsLieOnTheirBackground) {
+    ScopedHome home;
+    FakeDialogs dialogs;
+    const QImage background = loadPicture("242", 1.0).toImage();
+    ASSERT_FALSE(background.isNull());
+    authors authorsWindow("/nowhere/words54.db", dialogs, nullptr);
+    bookname nameWindow(nullptr);
+    customwait loadWindow("book1", "/nowhere/book.txt", "/nowhere/words54.db", dialogs, nullptr);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&authorsWindow, &nameWindow, &loadWindow}) {
+        // The picture stretched over the window: its top-left corner shows in the window's.
+        const QImage shown = window->grab().toImage();
+        const QColor corner = shown.pixelColor(1, 1);
+        const QColor expected = background.pixelColor(0, 0);
+        EXPECT_LE(std::abs(corner.red() - expected.red()), 12)
+            << window->windowTitle().toStdString();
+        EXPECT_LE(std::abs(corner.green() - expected.green()), 12)
+            << window->windowTitle().toStdString();
+    }
 }
 
 } // namespace

@@ -154,14 +154,14 @@ TEST_F(CommandTest, OpenShowsTheWordsOfTheFirst75LinesSkippingShortOnes) {
     EXPECT_EQ(text(), "old text");
 }
 
-TEST_F(CommandTest, OpenShowsABinaryFileWithReplacementCharacters) {
+TEST_F(CommandTest, OpenReadsAFileThatIsNotUtf8AsWindows1252) {
     dialogs().openPath = home_.path() + "/binary.txt";
     writeFile(dialogs().openPath, std::string("ab\xff\xfe"
                                               "cd\0ef\n\x80\x81 words",
                                               18));
     view().runCommand(ids::open);
-    EXPECT_TRUE(text().contains(QChar(0xFFFD)));
-    EXPECT_TRUE(text().contains("words"));
+    EXPECT_TRUE(text().contains(QString::fromUtf8("ab\u00FF\u00FEcd")));
+    EXPECT_TRUE(text().contains(QString::fromUtf8("\u20AC\u0081 words")));
 }
 
 TEST_F(CommandTest, OpenThatIsCancelledOrCannotReadTheFileLeavesTheText) {

@@ -225,8 +225,8 @@ TEST_F(TrackCommandsTest, AMinimisedWindowIsRestored) {
 }
 
 TEST_F(TrackCommandsTest, FillCommandsJoinThroughTheCommandTable) {
-    EXPECT_FALSE(window().hasCommand(trackids::fill));
-    int runs = 0;
+    EXPECT_TRUE(window().hasCommand(trackids::fill));
+    int runs = 0; // a command set later takes the id over
     window().setCommand(trackids::fill, [&runs] { ++runs; });
     control<QAbstractButton>(trackids::fill)->click();
     EXPECT_EQ(runs, 1);

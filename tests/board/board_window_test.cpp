@@ -38,10 +38,17 @@ class BoardWindowTest : public ::testing::Test {
     QVariant evaluate(const QString& script) { return ::evaluate(view(), script); }
 
     // The snips as "name:x,y" in the order of dd.elements.
-    QString snips() {
+    std::string snips() {
         return evaluate("dd.elements.map(function (e) { return e.name + ':' + e.x + ',' + e.y; })"
                         ".join(' ')")
-            .toString();
+            .toString()
+            .toStdString();
+    }
+    // The page takes the mouse events in their own time: waits until the snips are where they
+    // should be, then checks.
+    void expectSnipsSettleAt(const std::string& expected) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return snips() == expected; }, BROWSER_TIMEOUT_MS))
+            << "the snips are at " << snips() << ", not at " << expected;
     }
     // A point inside the snip's word after its first letter, where a press starts a drag.
     QPoint grip(const QString& name) {
@@ -91,13 +98,13 @@ TEST_F(BoardWindowTest, MouseDragsASnip) {
     openBoard("left middle right");
     const QPoint from = grip("word1");
     dragMouse(view(), from, from + QPoint(130, 90));
-    EXPECT_EQ(snips(), "word0:20,199 word1:190,289 word2:120,199");
+    expectSnipsSettleAt("word0:20,199 word1:190,289 word2:120,199");
     EXPECT_EQ(evaluate("document.getElementById('word1').style.left").toString(), "190px");
     // A drag that starts on the first letter moves the snip without editing it.
     const QPoint letter = firstLetter("word0");
     dragMouse(view(), letter, letter + QPoint(0, 52));
-    EXPECT_EQ(snips(), "word0:20,251 word1:190,289 word2:120,199");
-    EXPECT_TRUE(windowDialogs().questions.empty());
+    expectSnipsSettleAt("word0:20,251 word1:190,289 word2:120,199");
+    EXPECT_TRUE(windowDialogs().textQuestions.empty());
 }
 
 TEST_F(BoardWindowTest, ReadBackGivesTheWordsInTheirNewOrder) {
@@ -120,13 +127,13 @@ TEST_F(BoardWindowTest, ClickOnTheFirstLetterEditsTheSnip) {
     // Cancelling leaves the snip as it is.
     QTest::mouseClick(&mouseTarget(view()), Qt::LeftButton, {}, firstLetter("word1"));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return windowDialogs().questions.size() == 1; }, BROWSER_TIMEOUT_MS));
+        QTest::qWaitFor([&] { return windowDialogs().textQuestions.size() == 1; }, BROWSER_TIMEOUT_MS));
     EXPECT_EQ(evaluate("document.getElementById('word1').innerText").toString(), "word");
 
     windowDialogs().textAnswer = "new <i>text</i>";
     QTest::mouseClick(&mouseTarget(view()), Qt::LeftButton, {}, firstLetter("word0"));
     ASSERT_TRUE(waitUntil(view(), "document.getElementById('word0').innerText == 'new text'"));
-    EXPECT_EQ(windowDialogs().questions,
+    EXPECT_EQ(windowDialogs().textQuestions,
               (std::vector<QString>{"Enter new/modified word:", "Enter new/modified word:"}));
 }
 

@@ -4,9 +4,12 @@
 # "expect:" block (or "status: N" for the exit status); blocks run to the next header line.
 # The last newline of a block is not part of it; where exact bytes matter (carriage returns,
 # a final line feed), a line "expect-hex: ..." gives the expected output in hexadecimal.
-# The shell reads the arguments, so a case names a file of files/ as $here/files/NAME.
+# The shell reads the arguments, so a case names a file of files/ as $here/files/NAME, the word
+# database (the optional second argument) as $words_db, and a fresh copy of it that the case may
+# change as $scratch_db.
 set -u
 cli=$1
+words_db=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 failures=0
 for case_file in "$here"/cases/*.case; do
@@ -22,6 +25,14 @@ for case_file in "$here"/cases/*.case; do
         | perl -pe 'chomp if eof' > "$expect_file"
     expect_hex=$(sed -n 's/^expect-hex: //p' "$case_file")
     [ -z "$expect_hex" ] || perl -e 'print pack("H*", join("", @ARGV))' $expect_hex > "$expect_file"
+    if grep -q '\$\(words\|scratch\)_db' <<< "$args" && [ -z "$words_db" ]; then
+        echo "skip $name: no word database given"
+        rm -f "$stdin_file" "$expect_file" "$actual_file"
+        continue
+    fi
+    scratch_dir=$(mktemp -d)
+    scratch_db=$scratch_dir/words54.db
+    if grep -q '\$scratch_db' <<< "$args"; then cp "$words_db" "$scratch_db"; fi
     eval "set -- $args"
     "$cli" "$@" < "$stdin_file" > "$actual_file" 2>/dev/null
     actual_status=$?
@@ -36,5 +47,6 @@ for case_file in "$here"/cases/*.case; do
         echo "ok   $name"
     fi
     rm -f "$stdin_file" "$expect_file" "$actual_file"
+    rm -rf "$scratch_dir"
 done
 [ "$failures" -eq 0 ]

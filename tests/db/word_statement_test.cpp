@@ -1,73 +1,60 @@
-#include "db/word_statement.h"
+// Statements with bound values: a value is data, never part of the statement.
+#include "database_fixture.h"
+#include "db_matchers.h"
 
-#include "db/cached_lookup.h"
-#include "db/database_fixture.h"
-#include "db/db_matchers.h"
-
-#include <gtest/gtest.h>
-
-#include <utility>
-
-namespace zv {
+namespace zv::test {
 namespace {
 
-using WordStatementTest = test::DatabaseFixture;
+using WordStatementTest = DatabaseFixture;
 
-TEST_F(WordStatementTest, RunsAgainWithEachValueBound) {
-    WordStatement byWord = database.prepare("SELECT CLASSNUM FROM words WHERE WORD = ?");
-    WordStatement byId = database.prepare("SELECT WORD FROM words WHERE ID = ?");
-    struct Case {
-        const char* word;
-        const char* classNumber;
-    };
-    for (const Case& c : {Case{"dog", "1"}, Case{"cat", "0"}, Case{"emu", ""}, Case{"dog", "1"}}) {
-        byWord.bind(1, c.word);
-        EXPECT_EQ(byWord.firstField(), c.classNumber) << c.word;
+TEST_F(WordStatementTest, BoundTextsMatchExactlyWhateverTheyHold) {
+    const std::string awkward[] = {"BOOKNAME",      "ID", "WORD", "my \"best\" words", "it's",
+                                   "a\" OR 1=1 --", ""};
+    for (const std::string& value : awkward)
+        database.runStatement("INSERT INTO words(WORD) VALUES(?)", {value});
+    for (const std::string& value : awkward) {
+        WordQuery query = database.runQuery("SELECT WORD FROM words WHERE WORD = ?", {value});
+        ASSERT_FALSE(query.atEnd()) << value;
+        EXPECT_EQ(query.textField(0), value);
+        query.advance();
+        EXPECT_TRUE(query.atEnd()) << value;
     }
-    for (const auto& [id, word] : {std::pair{2, "dog"}, std::pair{3, ""}, std::pair{0, ""}}) {
-        byId.bind(1, id);
-        EXPECT_EQ(byId.firstField(), word) << id;
-    }
-    // A bound value is the text itself: a quote in it is no part of the statement.
-    byWord.bind(1, "x' OR '1'='1");
-    EXPECT_EQ(byWord.firstField(), "");
-    // Between runs no read is left open: the table can be changed.
+}
+
+TEST_F(WordStatementTest, APreparedStatementRunsAgainWithNewValuesAndCountsChanges) {
+    WordStatement insert = database.prepare("INSERT INTO words(WORD,CLASSNUM) VALUES(?,?)");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(insert.run({"w" + std::to_string(i), std::to_string(i)}), 1);
+    EXPECT_EQ(database.runStatement("UPDATE words SET CLASSNUM = 7 WHERE WORD LIKE ?", {"w%"}), 5);
+    EXPECT_EQ(database.runStatement("DELETE FROM words WHERE WORD = ?", {"none"}), 0);
+}
+
+TEST_F(WordStatementTest, FirstFieldRunsAgainWithEachValue) {
+    WordStatement lookup = database.prepare("SELECT WORD FROM words WHERE ID = ?");
+    EXPECT_EQ(lookup.firstField({"2"}), "dog");
+    EXPECT_EQ(lookup.firstField({"1"}), "cat");
+    EXPECT_EQ(lookup.firstField({"3"}), ""); // a NULL field
+    EXPECT_EQ(lookup.firstField({"4"}), std::nullopt);
     EXPECT_TRUE(tableIsFree());
 }
 
-TEST_F(WordStatementTest, FailuresAreTheLayersException) {
-    EXPECT_DB_ERROR(database.prepare("SELECT WORD FROM nowhere WHERE ID = ?"), 1,
+TEST_F(WordStatementTest, AFailedRunThrowsAndTheStatementStaysUsable) {
+    database.runStatement("CREATE TABLE once(WORD text UNIQUE)");
+    WordStatement insert = database.prepare("INSERT INTO once(WORD) VALUES(?)");
+    insert.run({"a"});
+    EXPECT_DB_ERROR(insert.run({"a"}), 19,
+                    "SQLITE_CONSTRAINT[19]: UNIQUE constraint failed: once.WORD");
+    EXPECT_EQ(insert.run({"b"}), 1);
+}
+
+TEST_F(WordStatementTest, PreparingABadStatementOrBindingTooManyValuesThrows) {
+    EXPECT_DB_ERROR(database.prepare("SELECT WORD FROM nowhere"), 1,
                     "SQLITE_ERROR[1]: no such table: nowhere");
-    WordStatement statement = database.prepare("SELECT WORD FROM words WHERE ID = ?");
-    EXPECT_DB_ERROR(statement.bind(2, 1), 1000, "CPPSQLITE_ERROR[1000]: Error binding int param");
-    EXPECT_DB_ERROR(statement.bind(0, "cat"), 1000,
-                    "CPPSQLITE_ERROR[1000]: Error binding string param");
-    WordStatement moved = std::move(statement);
-    EXPECT_DB_ERROR(statement.firstField(), 1000,
-                    "CPPSQLITE_ERROR[1000]: Null Virtual Machine pointer");
-    moved.bind(1, 1);
-    EXPECT_EQ(moved.firstField(), "cat");
+    EXPECT_DB_ERROR(database.runQuery("SELECT WORD FROM words WHERE ID = ?", {"1", "2"}), 25,
+                    "SQLITE_RANGE[25]: Error binding string param");
     database.close();
     EXPECT_DB_ERROR(database.prepare("SELECT 1"), 1000, "CPPSQLITE_ERROR[1000]: Database not open");
 }
 
-TEST_F(WordStatementTest, ACachedLookupAsksEachKeyOnceAndDoesNotKeepAFailure) {
-    CachedLookup<std::string> classOf(database, "SELECT CLASSNUM FROM words WHERE WORD = ?");
-    EXPECT_EQ(classOf("dog"), "1");
-    database.runStatement("UPDATE words SET CLASSNUM = 5 WHERE WORD IN ('dog', 'cat')");
-    EXPECT_EQ(classOf("dog"), "1"); // answered from what it asked before
-    EXPECT_EQ(classOf("cat"), "5");
-
-    // A run that fails (here an integer overflow while a flag is set) gives the empty text.
-    database.runStatement("CREATE TABLE flags(ON_ integer)");
-    database.runStatement("INSERT INTO flags VALUES(1)");
-    CachedLookup<int> wordOf(database, "SELECT CASE WHEN (SELECT count(*) FROM flags) > 0 "
-                                       "THEN abs(-9223372036854775807 - 1) ELSE WORD END "
-                                       "FROM words WHERE ID = ?");
-    EXPECT_EQ(wordOf(1), "");
-    database.runStatement("DELETE FROM flags");
-    EXPECT_EQ(wordOf(1), "cat");
-}
-
 } // namespace
-} // namespace zv
+} // namespace zv::test

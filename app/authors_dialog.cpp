@@ -1,0 +1,141 @@
+#include "app/authors_dialog.h"
+
+#include "app/bookname_dialog.h"
+#include "app/customwait_dialog.h"
+#include "app/pictures.h"
+#include "app/shell_dialogs.h"
+#include "db/cpp_sqlite3_exception.h"
+#include "db/word_database.h"
+#include "fill/classic_authors.h"
+#include "fill/fill_target.h"
+#include "fill/wordbook_catalogue.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+
+namespace zv {
+
+authors::authors(std::string databasePath, ShellDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), databasePath_(std::move(databasePath)), dialogs_(dialogs) {
+    setWindowTitle("Author text fill");
+    background_ = loadPicture("242");
+    buildControls();
+    buildCommandTable();
+
+    authorList_->addItem(NO_AUTHOR_ENTRY);
+    for (const char* author : CLASSIC_AUTHORS)
+        authorList_->addItem(author);
+    authorList_->setCurrentIndex(1);
+    refreshWordbooks();
+    wordbookList_->setCurrentIndex(0);
+}
+
+void authors::buildControls() {
+    setFixedSize(330, 236);
+    placeLabel(this, "Classic Author's Texts", QRect(16, 12, 298, 20));
+    authorList_ = place(new QComboBox(this), authorids::authorList, QRect(16, 34, 298, 26));
+    placeLabel(this, "Custom Wordbooks", QRect(16, 76, 298, 20));
+    wordbookList_ = place(new QComboBox(this), authorids::wordbookList, QRect(16, 98, 298, 26));
+    placeToolRow(this,
+                 {{authorids::newWordbook, "newpage", 90},
+                  {authorids::renameWordbook, "rename", 90},
+                  {authorids::deleteWordbook, "deletefile", 90}},
+                 QPoint(16, 134));
+    placeToolRow(this, {{authorids::ok, "authorok", 90}, {authorids::cancel, "authorcancel", 90}},
+                 QPoint(56, 192));
+    addTooltips({{{authorids::newWordbook}, "Create a new custom wordbook "},
+                 {{authorids::renameWordbook}, "Rename the selected wordbook"},
+                 {{authorids::deleteWordbook}, "Delete selected wordbook"}});
+
+    connect(authorList_, &QComboBox::activated, this,
+            [this] { wordbookList_->setCurrentIndex(0); });
+    connect(wordbookList_, &QComboBox::activated, this,
+            [this] { authorList_->setCurrentIndex(0); });
+}
+
+void authors::buildCommandTable() {
+    bind({authorids::ok}, [this] {
+        choice_ = {authorList_->currentText().toStdString(),
+                   wordbookList_->currentText().toStdString()};
+        accept();
+    });
+    bind({authorids::cancel}, [this] { reject(); });
+    bind({authorids::newWordbook}, [this] { createWordbook(); });
+    bind({authorids::renameWordbook}, [this] { renameWordbook(); });
+    bind({authorids::deleteWordbook}, [this] { deleteWordbook(); });
+}
+
+void authors::refreshWordbooks() {
+    wordbookList_->clear();
+    wordbookList_->addItem(NO_WORDBOOK_ENTRY);
+    WordDatabase database;
+    if (!openWordDatabase(database, databasePath_, dialogs_))
+        return;
+    try {
+        for (const std::string& name : wordbookNames(database))
+            wordbookList_->addItem(QString::fromStdString(name));
+    } catch (const CppSQLite3Exception& error) {
+        showDatabaseError(dialogs_, error);
+    }
+}
+
+void authors::createWordbook() {
+    const QString path = dialogs_.openFileName("Text file (*.txt)");
+    if (path.isEmpty())
+        return;
+    const std::optional<NewWordbook> book =
+        zv::createWordbook(databasePath_, dialogs_, QFileInfo(path).fileName().toStdString());
+    if (!book)
+        return;
+    customwait loader(book->tableName, path.toStdString(), databasePath_, dialogs_, this);
+    dialogs_.execDialog(loader);
+    refreshWordbooks();
+    authorList_->setCurrentIndex(0);
+    wordbookList_->setCurrentIndex(wordbookList_->count() - 1);
+}
+
+std::optional<std::string> authors::selectedWordbook(const char* action, const char* caption) {
+    if (wordbookList_->currentIndex() <= 0) {
+        dialogs_.showMessage(std::string("No Wordbook has been selected,\n can't ") + action + ".",
+                             caption);
+        return std::nullopt;
+    }
+    return wordbookList_->currentText().toStdString();
+}
+
+void authors::renameWordbook() {
+    const std::optional<std::string> name = selectedWordbook("rename", "Wordbook Selection");
+    if (!name)
+        return;
+    const int position = wordbookList_->currentIndex();
+    zv::renameWordbook(databasePath_, dialogs_, *name, [this]() -> std::optional<std::string> {
+        bookname dialog(this);
+        if (dialogs_.execDialog(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.name();
+    });
+    refreshWordbooks();
+    wordbookList_->setCurrentIndex(position);
+}
+
+void authors::deleteWordbook() {
+    const std::optional<std::string> name = selectedWordbook("delete", "Wordbook Delete");
+    if (!name)
+        return;
+    const int position = wordbookList_->currentIndex();
+    const bool deleted =
+        zv::deleteWordbook(databasePath_, dialogs_, *name,
+                           [this](const std::string& text, const std::string& caption) {
+                               return dialogs_.askYesNo(text, caption);
+                           });
+    refreshWordbooks();
+    wordbookList_->setCurrentIndex(deleted ? wordbookList_->count() - 1
+                                           : std::min(position, wordbookList_->count() - 1));
+}
+
+void authors::paintEvent(QPaintEvent* event) {
+    if (!paintStretched(*this, background_))
+        QDialog::paintEvent(event);
+}
+
+} // namespace zv

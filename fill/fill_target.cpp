@@ -1,0 +1,33 @@
+#include "fill/fill_target.h"
+
+#include "db/cpp_sqlite3_exception.h"
+#include "db/query_first_field.h"
+#include "db/word_database.h"
+
+namespace zv {
+
+std::string FillTarget::queryFirstField(WordDatabase& database, const std::string& sql) const {
+    if (lookupErrors == LookupErrors::Silent)
+        return zv::queryFirstField(database, sql);
+    return zv::queryFirstField(database, sql,
+                               [this](const std::string& text, const std::string& caption) {
+                                   dialogs.showMessage(text, caption);
+                               });
+}
+
+void showDatabaseError(Dialogs& dialogs, const CppSQLite3Exception& error) {
+    const char* message = error.errorMessage();
+    dialogs.showMessage(message ? message : "", "db error");
+}
+
+bool openWordDatabase(WordDatabase& database, const std::string& path, Dialogs& dialogs) {
+    try {
+        database.open(path);
+        return true;
+    } catch (const CppSQLite3Exception& error) {
+        showDatabaseError(dialogs, error);
+        return false;
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,329 @@
+// The authors dialog with its wordbook tools, and the dialogs "Change Wordbook Name" and
+// "Load Wordbook From File", on a copy of the real word database.
+#include "fake_dialogs.h"
+
+#include "app/authors_dialog.h"
+#include "app/bookname_dialog.h"
+#include "app/customwait_dialog.h"
+#include "app/image_button.h"
+#include "db/word_database.h"
+#include "fill/classic_authors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace zv {
+namespace {
+
+class WordbookDialogsTest : public ::testing::Test {
+  protected:
+    // The copy is made before the dialog, which reads the wordbook list when it opens.
+    static bool copyDatabase(const std::string& path) {
+        QFile::copy(ZV_WORDS_DB, QString::fromStdString(path));
+        return QFile(QString::fromStdString(path))
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    QStringList entries(int list) {
+        QStringList texts;
+        auto* box = dialog.control<QComboBox>(list);
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
+    int selected(int list) { return dialog.control<QComboBox>(list)->currentIndex(); }
+    void choose(int list, int index) {
+        auto* box = dialog.control<QComboBox>(list);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    std::string firstField(const std::string& sql) {
+        WordDatabase database;
+        database.open(databasePath);
+        const WordQuery row = database.runQuery(sql);
+        return row.atEnd() ? std::string() : row.textField(0);
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    }
+    // Answers "Load Wordbook From File" by clicking START and waiting for the load to end.
+    void loadWhenAsked(bool excludeShort = false) {
+        dialogs.dialogAnswers["Load Wordbook From File"] = [excludeShort](QDialog& shown) {
+            auto& loader = static_cast<customwait&>(shown);
+            loader.control<QCheckBox>(customwait::excludeShort)->setChecked(excludeShort);
+            loader.runCommand(customwait::startLoad);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !loader.isLoading(); }, 20000));
+            return loader.result();
+        };
+    }
+
+    QTemporaryDir folder;
+    std::string databasePath = folder.filePath("words54.db").toStdString();
+    bool copied = copyDatabase(databasePath);
+    FakeDialogs dialogs;
+    authors dialog{databasePath, dialogs, nullptr};
+};
+
+TEST_F(WordbookDialogsTest, TheAuthorsDialogOpensOnTheFirstAuthorAndNoWordbook) {
+    EXPECT_EQ(dialog.windowTitle(), "Author text fill");
+    QStringList authorEntries = {"Select Author"};
+    for (const char* author : CLASSIC_AUTHORS)
+        authorEntries << author;
+    EXPECT_EQ(entries(authorids::authorList), authorEntries);
+    EXPECT_EQ(selected(authorids::authorList), 1);
+    EXPECT_EQ(entries(authorids::wordbookList),
+              (QStringList{"Select Wordbook", "nonsensewords", "zadazovazphrases"}));
+    EXPECT_EQ(selected(authorids::wordbookList), 0);
+
+    const struct {
+        int id;
+        const char* caption;
+        const char* tooltip;
+    } buttons[] = {{authorids::ok, "authorok", ""},
+                   {authorids::cancel, "authorcancel", ""},
+                   {authorids::newWordbook, "newpage", "Create a new custom wordbook "},
+                   {authorids::renameWordbook, "rename", "Rename the selected wordbook"},
+                   {authorids::deleteWordbook, "deletefile", "Delete selected wordbook"}};
+    for (const auto& b : buttons) {
+        auto* button = dialog.control<ImageButton>(b.id);
+        ASSERT_NE(button, nullptr) << b.id;
+        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_EQ(button->toolTip(), b.tooltip);
+    }
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("Classic Author's Texts"));
+    EXPECT_TRUE(labels.contains("Custom Wordbooks"));
+}
+
+TEST_F(WordbookDialogsTest, ChoosingInOneListSetsTheOtherBack) {
+    const struct {
+        int list;
+        int index;
+        int authorSelected;
+        int wordbookSelected;
+    } steps[] = {{authorids::wordbookList, 2, 0, 2},
+                 {authorids::authorList, 5, 5, 0},
+                 {authorids::wordbookList, 1, 0, 1},
+                 {authorids::wordbookList, 0, 0, 0},
+                 {authorids::authorList, 0, 0, 0}};
+    for (const auto& s : steps) {
+        choose(s.list, s.index);
+        EXPECT_EQ(selected(authorids::authorList), s.authorSelected);
+        EXPECT_EQ(selected(authorids::wordbookList), s.wordbookSelected);
+    }
+}
+
+TEST_F(WordbookDialogsTest, OkHandsBackBothEntriesAndCancelNothing) {
+    choose(authorids::wordbookList, 1);
+    dialog.runCommand(authorids::ok);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.choice().author, "Select Author");
+    EXPECT_EQ(dialog.choice().wordbook, "nonsensewords");
+
+    authors cancelled(databasePath, dialogs, nullptr);
+    cancelled.runCommand(authorids::cancel);
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+    EXPECT_TRUE(cancelled.choice().author.empty() && cancelled.choice().wordbook.empty());
+}
+
+TEST_F(WordbookDialogsTest, NewpageCreatesAWordbookFromAFileAndSelectsIt) {
+    dialogs.openPath = writeFile("My Words.txt", "one two three four five six seven eight nine "
+                                                 "ten eleven twelve\r\nsingle\n\xE9t\xE9\n");
+    loadWhenAsked();
+    dialog.runCommand(authorids::newWordbook);
+    EXPECT_EQ(dialogs.openFilter, "Text file (*.txt)");
+    EXPECT_EQ(dialogs.dialogsShown, std::vector<QString>{"Load Wordbook From File"});
+    EXPECT_EQ(entries(authorids::wordbookList),
+              (QStringList{"Select Wordbook", "nonsensewords", "zadazovazphrases", "my_words"}));
+    EXPECT_EQ(selected(authorids::wordbookList), 3);
+    EXPECT_EQ(selected(authorids::authorList), 0);
+    EXPECT_EQ(firstField("SELECT group_concat(WORD, '|') FROM my_words3"),
+              "one two three four five six seven eight nine ten|single|\xC3\xA9t\xC3\xA9");
+
+    dialog.runCommand(authorids::newWordbook); // the same file again
+    EXPECT_EQ(entries(authorids::wordbookList).back(), "my_words4");
+    EXPECT_EQ(firstField("SELECT COUNT(*) FROM my_words4"), "3");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(WordbookDialogsTest, NewpageDoesNothingWhenTheFileDialogIsCancelled) {
+    dialog.runCommand(authorids::newWordbook);
+    EXPECT_TRUE(dialogs.dialogsShown.empty());
+    EXPECT_EQ(entries(authorids::wordbookList).size(), 3);
+}
+
+TEST_F(WordbookDialogsTest, RenameAsksForTheNameAndKeepsThePosition) {
+    dialogs.openPath = writeFile("notes.txt", "word\n");
+    loadWhenAsked();
+    dialog.runCommand(authorids::newWordbook);
+    dialogs.dialogAnswers["Change Wordbook Name"] = [](QDialog& shown) {
+        auto& window = static_cast<bookname&>(shown);
+        window.control<QLineEdit>(bookname::nameField)->setText("best (new) words");
+        window.runCommand(1);
+        return window.result();
+    };
+    choose(authorids::wordbookList, 3);
+    dialog.runCommand(authorids::renameWordbook);
+    EXPECT_EQ(entries(authorids::wordbookList).back(), "best -new- words");
+    EXPECT_EQ(selected(authorids::wordbookList), 3);
+    EXPECT_EQ(firstField("SELECT TABLENAME FROM wordbooks WHERE BOOKNAME = 'best -new- words'"),
+              "notes3");
+}
+
+TEST_F(WordbookDialogsTest, RenameAndDeleteNeedAnUnprotectedSelection) {
+    dialog.runCommand(authorids::renameWordbook);
+    dialog.runCommand(authorids::deleteWordbook);
+    choose(authorids::wordbookList, 1);
+    dialog.runCommand(authorids::renameWordbook);
+    dialog.runCommand(authorids::deleteWordbook);
+    EXPECT_EQ(
+        dialogs.messages,
+        (std::vector<FakeDialogs::Message>{
+            {"No Wordbook has been selected,\n can't rename.", "Wordbook Selection"},
+            {"No Wordbook has been selected,\n can't delete.", "Wordbook Delete"},
+            {"Selected wordbook can't be renamed\n(used by Zodavedez)", "WORDBOOK RENAME MESSAGE"},
+            {"Selected wordbook can't be deleted\n(used by Zodavedez)",
+             "WORDBOOK DELETE MESSAGE"}}));
+    EXPECT_TRUE(dialogs.dialogsShown.empty());
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(entries(authorids::wordbookList).size(), 3);
+}
+
+TEST_F(WordbookDialogsTest, DeleteAsksFirstAndDropsOnlyOnYes) {
+    dialogs.openPath = writeFile("notes.txt", "word\n");
+    loadWhenAsked();
+    dialog.runCommand(authorids::newWordbook);
+    choose(authorids::wordbookList, 3);
+    dialog.runCommand(authorids::deleteWordbook);
+    EXPECT_EQ(entries(authorids::wordbookList).size(), 4);
+    EXPECT_EQ(selected(authorids::wordbookList), 3);
+
+    dialogs.yesNoAnswer = true;
+    dialog.runCommand(authorids::deleteWordbook);
+    EXPECT_EQ(dialogs.questions, std::vector<FakeDialogs::Message>(
+                                     2, {"Delete the wordbook notes? Its words cannot be restored.",
+                                         "Wordbook Delete"}));
+    EXPECT_EQ(entries(authorids::wordbookList),
+              (QStringList{"Select Wordbook", "nonsensewords", "zadazovazphrases"}));
+    EXPECT_EQ(selected(authorids::wordbookList), 2);
+    EXPECT_EQ(firstField("SELECT name FROM sqlite_master WHERE name = 'notes3'"), "");
+}
+
+TEST_F(WordbookDialogsTest, TheBooknameDialogHandsBackWhatWasTyped) {
+    bookname window(nullptr);
+    EXPECT_EQ(window.windowTitle(), "Change Wordbook Name");
+    EXPECT_NE(window.findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(window.findChild<QLabel*>()->text(), "Enter a new Wordbook Name:");
+    window.control<QLineEdit>(bookname::nameField)->setText("typed");
+    window.runCommand(1);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(window.name(), "typed");
+    bookname cancelled(nullptr);
+    cancelled.runCommand(2);
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+}
+
+class CustomWaitTest : public WordbookDialogsTest {
+  protected:
+    CustomWaitTest() {
+        WordDatabase database;
+        database.open(databasePath);
+        database.runStatement("CREATE TABLE big3(ID integer primary key,WORD char(80))");
+    }
+    std::string rowCount() { return firstField("SELECT COUNT(*) FROM big3"); }
+    // A shown dialog that has started loading a file of `lines` lines of ten words.
+    std::unique_ptr<customwait> startLoading(int lines) {
+        QByteArray file;
+        for (int line = 0; line < lines; ++line)
+            file += "one two three four five six seven eight nine ten\n";
+        auto window = std::make_unique<customwait>("big3", writeFile("big.txt", file).toStdString(),
+                                                   databasePath, dialogs, nullptr);
+        window->show();
+        window->runCommand(customwait::startLoad);
+        return window;
+    }
+};
+
+TEST_F(CustomWaitTest, ShowsItsTextCheckBoxAndButtons) {
+    customwait window("big3", "", databasePath, dialogs, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Load Wordbook From File");
+    EXPECT_EQ(window.findChild<QLabel*>()->text(),
+              "Click [START] to begin loading wordbook\n \nDialog will close when file "
+              "finished...\n\n[STOP] will terminate load before file end");
+    EXPECT_EQ(window.control<QCheckBox>(customwait::excludeShort)->text(),
+              "Exclude words < 4 characters long");
+    EXPECT_FALSE(window.control<QCheckBox>(customwait::excludeShort)->isChecked());
+    EXPECT_EQ(window.control<ImageButton>(customwait::startLoad)->text(), "startload");
+    EXPECT_EQ(window.control<ImageButton>(customwait::stopLoad)->text(), "stopload");
+}
+
+TEST_F(CustomWaitTest, StopBeforeStartJustCloses) {
+    customwait window("big3", writeFile("a.txt", "word\n").toStdString(), databasePath, dialogs,
+                      nullptr);
+    window.runCommand(customwait::stopLoad);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_FALSE(window.isLoading());
+    EXPECT_EQ(rowCount(), "0");
+}
+
+TEST_F(CustomWaitTest, ALoadRunsBesideTheDialogShowsProgressAndCloses) {
+    QByteArray file;
+    for (int line = 0; line < 20000; ++line)
+        file += "these are words that belong together in single lines making the groups "
+                "everywhere again\n";
+    customwait window("big3", writeFile("big.txt", file).toStdString(), databasePath, dialogs,
+                      nullptr);
+    window.control<QCheckBox>(customwait::excludeShort)->setChecked(true);
+    window.show();
+    window.runCommand(customwait::startLoad);
+    window.runCommand(customwait::startLoad); // a second START does nothing
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, 20000));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(window.findChild<QProgressBar*>("loadProgress")->value(), 1000);
+    // Eleven words of four letters or more a line: one group of ten each.
+    EXPECT_EQ(rowCount(), "20000");
+}
+
+TEST_F(CustomWaitTest, StopEndsALargeLoadPromptlyAndKeepsItsRows) {
+    const std::unique_ptr<customwait> loading = startLoading(300000);
+    customwait& window = *loading;
+    auto* progress = window.findChild<QProgressBar*>("loadProgress");
+    // The dialog answers while the worker loads: its progress moves on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 20000));
+    const auto stopped = std::chrono::steady_clock::now();
+    window.runCommand(customwait::stopLoad);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, 5000));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_LT(progress->value(), 1000);
+    const int rows = std::stoi(rowCount());
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 300000);
+}
+
+TEST_F(CustomWaitTest, ClosingTheWindowWhileLoadingStopsTheLoad) {
+    const std::unique_ptr<customwait> loading = startLoading(300000);
+    customwait& window = *loading;
+    window.reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, 5000));
+    EXPECT_LT(std::stoi(rowCount()), 300000);
+}
+
+} // namespace
+} // namespace zv
