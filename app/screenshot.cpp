@@ -1,13 +1,17 @@
 #include "app/screenshot.h"
 
+#include "app/bookname_dialog.h"
 #include "app/control_ids.h"
+#include "app/customwait_dialog.h"
 #include "app/jumble.h"
 #include "app/main_form.h"
 #include "app/main_frame.h"
+#include "app/qt_dialogs.h"
 #include "app/qt_text_area.h"
 #include "app/trackview.h"
 #include "app/zivureduv_app.h"
 #include "engine/text_file.h"
+#include "home/home_folder.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,13 +20,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace zv {
 namespace {
 
-constexpr const char* USAGE =
-    "usage: zivureduv [--screenshot FILE.png [--window main|track1-4|board|authors] "
-    "[--track 1-4] [--text FILE]]";
+constexpr const char* USAGE = "usage: zivureduv [--screenshot FILE.png [--window "
+                              "main|track1-4|board|authors|bookname|customwait] "
+                              "[--track 1-4] [--text FILE]]";
 // The board's page is drawn by the web engine some time after it has loaded.
 constexpr int BOARD_DRAWING_MS = 800;
 constexpr int MODAL_LOOK_MS = 50;
@@ -41,6 +46,18 @@ const ModalWindow* modalWindowNamed(const std::string& name) {
     return nullptr;
 }
 
+// The two wordbook dialogs that open only from within the author text fill's window, made on
+// their own over the main window.
+std::unique_ptr<QDialog> wordbookDialog(const std::string& name, Czivureduv4View& view,
+                                        ShellDialogs& dialogs) {
+    if (name == "bookname")
+        return std::make_unique<bookname>(&view);
+    if (name == "customwait")
+        return std::make_unique<customwait>(
+            "wordbook", "", databasePath(view.homeFolder().toStdString()), dialogs, &view);
+    return nullptr;
+}
+
 std::string trackWindowOf(const std::string& text) {
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '4')
         return "track" + text;
@@ -48,7 +65,7 @@ std::string trackWindowOf(const std::string& text) {
 }
 
 std::string windowNamed(const std::string& name) {
-    if (name == "main" || modalWindowNamed(name))
+    if (name == "main" || name == "bookname" || name == "customwait" || modalWindowNamed(name))
         return name;
     if (name.size() == 6 && name.rfind("track", 0) == 0)
         return trackWindowOf(name.substr(5));
@@ -159,6 +176,12 @@ bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request, s
         area->setPlainText(text);
     if (const ModalWindow* modal = modalWindowNamed(request.window))
         return shootModalWindow([&] { view.runCommand(modal->button); }, request.path, error);
+    QtDialogs dialogs(&view);
+    const std::unique_ptr<QDialog> dialog = wordbookDialog(request.window, view, dialogs);
+    if (dialog) {
+        dialog->show();
+        window = dialog.get();
+    }
     if (!saveScreenshot(*window, request.path)) {
         error = "cannot write " + request.path;
         return false;

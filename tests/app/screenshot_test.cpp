@@ -36,6 +36,7 @@ TEST(ScreenshotRequest, ReadsTheSwitchesInAnyOrder) {
          "board",
          "in.txt"},
         {{"--screenshot", "a.png", "--window", "authors"}, "a.png", "authors", ""},
+        {{"--screenshot", "a.png", "--window", "customwait"}, "a.png", "customwait", ""},
         {{"--text", "in.txt", "--window", "track3", "--screenshot", "t.png"},
          "t.png",
          "track3",
@@ -94,6 +95,23 @@ TEST(Screenshot, OfATrackShowsThatTrackWindowFirst) {
     trackview* window = program.mainFrame().view().trackWindow(2);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
+}
+
+TEST(Screenshot, DrawsTheWordbookDialogsOnTheirOwn) {
+    ScopedHome home;
+    QTemporaryDir folder;
+    Czivureduv4App program;
+    ASSERT_TRUE(program.initInstance());
+    const struct {
+        const char* window;
+        QSize size;
+    } cases[] = {{"bookname", QSize(300, 120)}, {"customwait", QSize(330, 236)}};
+    for (const auto& c : cases) {
+        const std::string path = folder.filePath(QString(c.window) + ".png").toStdString();
+        std::string error;
+        ASSERT_TRUE(takeScreenshot(program, {path, c.window, ""}, error)) << error;
+        EXPECT_EQ(QImage(QString::fromStdString(path)).size(), c.size) << c.window;
+    }
 }
 
 TEST(Screenshot, PutsTheTextIntoTheWindowAndReportsATextFileItCannotRead) {
