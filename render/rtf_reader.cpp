@@ -1,5 +1,6 @@
 #include "render/rtf_reader.h"
 
+#include "render/rtf_group_stack.h"
 #include "render/text_encoding.h"
 
 #include <algorithm>
@@ -162,9 +163,13 @@ class RtfTextReader {
         Destination destination;
         InputState input;
         int fallbackCount;
+        bool operator==(const Group& other) const {
+            return destination == other.destination && input == other.input &&
+                   fallbackCount == other.fallbackCount;
+        }
     };
 
-    RtfReadStatus openGroup();
+    void openGroup();
     RtfReadStatus closeGroup();
     RtfReadStatus readKeyword();
     void applyKeyword(std::string_view name, bool hasParameter, long long parameter);
@@ -179,7 +184,7 @@ class RtfTextReader {
     std::string_view rtf_;
     std::size_t position_ = 0;
     std::string text_;
-    std::vector<Group> groups_;
+    RtfGroupStack<Group> groups_;
 
     Destination destination_ = Destination::normal;
     InputState input_ = InputState::normal;
@@ -204,7 +209,7 @@ RtfReadStatus RtfTextReader::read() {
         RtfReadStatus status = RtfReadStatus::ok;
         switch (c) {
         case '{':
-            status = openGroup();
+            openGroup();
             break;
         case '}':
             status = closeGroup();
@@ -232,23 +237,19 @@ RtfReadStatus RtfTextReader::read() {
     return RtfReadStatus::ok;
 }
 
-RtfReadStatus RtfTextReader::openGroup() {
-    if (groups_.size() >= std::size_t(MAX_RTF_GROUP_DEPTH))
-        return RtfReadStatus::stackOverflow;
-    groups_.push_back({destination_, input_, fallbackCount_});
+void RtfTextReader::openGroup() {
+    groups_.push({destination_, input_, fallbackCount_});
     input_ = InputState::normal;
     fallbackLeft_ = 0;
-    return RtfReadStatus::ok;
 }
 
 RtfReadStatus RtfTextReader::closeGroup() {
     if (groups_.empty())
         return RtfReadStatus::stackUnderflow;
-    const Group& group = groups_.back();
+    const Group group = groups_.pop();
     destination_ = group.destination;
     input_ = group.input;
     fallbackCount_ = group.fallbackCount;
-    groups_.pop_back();
     fallbackLeft_ = 0;
     return RtfReadStatus::ok;
 }

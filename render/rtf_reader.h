@@ -10,14 +10,10 @@ namespace zv {
 enum class RtfReadStatus {
     ok,
     stackUnderflow, // a "}" without its "{"
-    stackOverflow,  // groups nested deeper than MAX_RTF_GROUP_DEPTH
     unmatchedBrace, // a "{" still open at the end
     invalidHex,     // a \' not followed by two hexadecimal digits
     endOfFile,      // the text ends right after a backslash
 };
-
-// Deeper nesting than this is taken as a broken document rather than read on.
-constexpr int MAX_RTF_GROUP_DEPTH = 10000;
 
 struct RtfReadResult {
     RtfReadStatus status = RtfReadStatus::ok;

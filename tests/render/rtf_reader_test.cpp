@@ -119,16 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"InvalidHex", "{\\'zz}", RtfReadStatus::invalidHex},
                     FailureCase{"HugeBinaryCount", "{\\bin99999999999999999999 abc}",
                                 RtfReadStatus::unmatchedBrace},
-                    FailureCase{"TooDeep", std::string(MAX_RTF_GROUP_DEPTH + 1, '{'),
-                                RtfReadStatus::stackOverflow},
                     FailureCase{"MillionOpenBraces", std::string(1000000, '{'),
-                                RtfReadStatus::stackOverflow}),
+                                RtfReadStatus::unmatchedBrace}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-TEST(RtfReader, NestingUpToTheLimitIsRead) {
-    const std::string rtf =
-        std::string(MAX_RTF_GROUP_DEPTH, '{') + "deep" + std::string(MAX_RTF_GROUP_DEPTH, '}');
-    EXPECT_EQ(rtfToText(rtf), "deep");
+TEST(RtfReader, NestingHasNoLimit) {
+    const std::string deep(1000000, '{');
+    const std::string closing(1000000, '}');
+    EXPECT_EQ(rtfToText(deep + "deep" + closing), "deep");
+    // Each closing group gives back the state its own opening saved, however many groups
+    // around it saved the same one.
+    EXPECT_EQ(rtfToText("{\\uc2 " + deep + "{\\uc0 \\u233 x}\\u233 ab}" + closing + "{\\fonttbl" +
+                        deep + closing + "}c"),
+              "\xC3\xA9x\xC3\xA9" "c");
 }
 
 TEST(RtfReader, ReadsFreshStateEachTime) {
