@@ -145,8 +145,7 @@ struct GroupState {
                sizeHalfPoints == other.sizeHalfPoints && bold == other.bold &&
                italic == other.italic && underline == other.underline &&
                textColour == other.textColour && background == other.background &&
-               alignment == other.alignment &&
-               unicodeFallbackLength == other.unicodeFallbackLength;
+               alignment == other.alignment && unicodeFallbackLength == other.unicodeFallbackLength;
     }
 };
 

@@ -131,7 +131,8 @@ TEST(RtfReader, NestingHasNoLimit) {
     // around it saved the same one.
     EXPECT_EQ(rtfToText("{\\uc2 " + deep + "{\\uc0 \\u233 x}\\u233 ab}" + closing + "{\\fonttbl" +
                         deep + closing + "}c"),
-              "\xC3\xA9x\xC3\xA9" "c");
+              "\xC3\xA9x\xC3\xA9"
+              "c");
 }
 
 TEST(RtfReader, ReadsFreshStateEachTime) {
