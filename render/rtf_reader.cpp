@@ -154,6 +154,9 @@ class RtfTextReader {
 
     RtfReadStatus read();
     std::string takeText() { return std::move(text_); }
+    // After a failed read: the byte the reader stopped on, or the length for a text that
+    // ended with groups open.
+    std::size_t stoppedAt() const { return stoppedAt_; }
 
   private:
     enum class Destination { normal, skip };
@@ -183,6 +186,7 @@ class RtfTextReader {
 
     std::string_view rtf_;
     std::size_t position_ = 0;
+    std::size_t stoppedAt_ = 0;
     std::string text_;
     RtfGroupStack<Group> groups_;
 
@@ -228,11 +232,15 @@ RtfReadStatus RtfTextReader::read() {
                 readPlainRun();
             }
         }
-        if (status != RtfReadStatus::ok)
+        if (status != RtfReadStatus::ok) {
+            stoppedAt_ = position_ - 1;
             return status;
+        }
     }
-    if (!groups_.empty())
+    if (!groups_.empty()) {
+        stoppedAt_ = rtf_.size();
         return RtfReadStatus::unmatchedBrace;
+    }
     flushHighSurrogate();
     return RtfReadStatus::ok;
 }
@@ -419,7 +427,26 @@ RtfReadResult readRtf(std::string_view rtf) {
     result.status = reader.read();
     if (result.status == RtfReadStatus::ok)
         result.text = reader.takeText();
+    else
+        result.stoppedAt = reader.stoppedAt();
     return result;
+}
+
+std::string rtfReadFailure(const RtfReadResult& result) {
+    const std::string where = "at byte " + std::to_string(result.stoppedAt + 1);
+    switch (result.status) {
+    case RtfReadStatus::stackUnderflow:
+        return "the \"}\" " + where + " closes no group";
+    case RtfReadStatus::unmatchedBrace:
+        return "a group opened with \"{\" is still open at the end";
+    case RtfReadStatus::invalidHex:
+        return "\\' is not followed by two hexadecimal digits " + where;
+    case RtfReadStatus::endOfFile:
+        return "the text ends right after a backslash";
+    case RtfReadStatus::ok:
+        break;
+    }
+    return "";
 }
 
 std::optional<std::string> rtfToText(std::string_view rtf) {

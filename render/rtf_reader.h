@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +19,18 @@ enum class RtfReadStatus {
 struct RtfReadResult {
     RtfReadStatus status = RtfReadStatus::ok;
     std::string text; // empty unless the read succeeded
+    // Where a failed read stopped: the offset of the byte at fault, or the length of the text
+    // when it ended with a group open.
+    std::size_t stoppedAt = 0;
 };
 
 // The characters of the document body as plain UTF-8 text: paragraph marks and line breaks
 // become line feeds, tabs stay tabs; font and colour tables, style sheets, document
 // information, pictures, headers, footers and similar groups are left out.
 RtfReadResult readRtf(std::string_view rtf);
+
+// Why a read failed, in words for the person who gave the text; empty for a success.
+std::string rtfReadFailure(const RtfReadResult& result);
 
 // The plain text of an RTF document, or nothing when the document is malformed.
 std::optional<std::string> rtfToText(std::string_view rtf);

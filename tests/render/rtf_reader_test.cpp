@@ -99,6 +99,7 @@ struct FailureCase {
     const char* name;
     std::string rtf;
     RtfReadStatus status;
+    std::string reason;
 };
 
 class RtfReaderFailure : public testing::TestWithParam<FailureCase> {};
@@ -108,19 +109,27 @@ TEST_P(RtfReaderFailure, FailsWithItsCode) {
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_EQ(result.text, "");
     EXPECT_EQ(rtfToText(GetParam().rtf), std::nullopt);
+    EXPECT_EQ(rtfReadFailure(result), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtfReaderFailure,
-    testing::Values(FailureCase{"OneBraceTooMany", "{\\rtf1 text}}", RtfReadStatus::stackUnderflow},
-                    FailureCase{"ClosingFirst", "}{", RtfReadStatus::stackUnderflow},
-                    FailureCase{"UnclosedGroup", "{\\rtf1 text", RtfReadStatus::unmatchedBrace},
-                    FailureCase{"BackslashAtTheEnd", "{x}\\", RtfReadStatus::endOfFile},
-                    FailureCase{"InvalidHex", "{\\'zz}", RtfReadStatus::invalidHex},
+    testing::Values(FailureCase{"OneBraceTooMany", "{\\rtf1 text}}", RtfReadStatus::stackUnderflow,
+                                "the \"}\" at byte 13 closes no group"},
+                    FailureCase{"ClosingFirst", "}{", RtfReadStatus::stackUnderflow,
+                                "the \"}\" at byte 1 closes no group"},
+                    FailureCase{"UnclosedGroup", "{\\rtf1 text", RtfReadStatus::unmatchedBrace,
+                                "a group opened with \"{\" is still open at the end"},
+                    FailureCase{"BackslashAtTheEnd", "{x}\\", RtfReadStatus::endOfFile,
+                                "the text ends right after a backslash"},
+                    FailureCase{"InvalidHex", "{\\'zz}", RtfReadStatus::invalidHex,
+                                "\\' is not followed by two hexadecimal digits at byte 4"},
                     FailureCase{"HugeBinaryCount", "{\\bin99999999999999999999 abc}",
-                                RtfReadStatus::unmatchedBrace},
+                                RtfReadStatus::unmatchedBrace,
+                                "a group opened with \"{\" is still open at the end"},
                     FailureCase{"MillionOpenBraces", std::string(1000000, '{'),
-                                RtfReadStatus::unmatchedBrace}),
+                                RtfReadStatus::unmatchedBrace,
+                                "a group opened with \"{\" is still open at the end"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(RtfReader, NestingHasNoLimit) {
