@@ -6,13 +6,16 @@
 # The last newline of a block is not part of it; where exact bytes matter (carriage returns,
 # a final line feed), a line "expect-hex: ..." gives the expected output in hexadecimal.
 # The shell reads the arguments, so a case names a file of files/ as $here/files/NAME, and
-# $scratch/over_1gb, a file of 1 GB and one byte that takes no room on the disk.
+# files made for the run in $scratch: over_1gb, a file of 1 GB and one byte that takes no room
+# on the disk; long_word, one word of 64 KB; many_words, 10,000 words.
 set -u
 cli=$1
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 truncate -s $((1024 * 1024 * 1024 + 1)) "$scratch/over_1gb"
+head -c 65536 /dev/zero | tr '\0' x > "$scratch/long_word"
+yes a | head -n 10000 | tr '\n' ' ' > "$scratch/many_words"
 headers='^(stdin:|stdin-file:|expect:|expect-hex:|stderr:|status:|args:)'
 # The lines of a case's block under header $1, up to the next header, without the last newline.
 block() {
