@@ -6,9 +6,12 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrinterInfo>
+
+#include <iostream>
 
 namespace zv {
 
@@ -17,6 +20,11 @@ QtDialogs::QtDialogs(QWidget* owner) : owner_(owner) {}
 QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::showMessage(const std::string& text, const std::string& caption) {
+    // Off screen (a screenshot run) nobody could press OK, and the box would wait for ever.
+    if (QGuiApplication::platformName() == "offscreen") {
+        std::cerr << caption << ": " << text << '\n';
+        return;
+    }
     QMessageBox::information(owner_, QString::fromStdString(caption), QString::fromStdString(text),
                              QMessageBox::Ok);
 }
