@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -89,15 +90,45 @@ TEST_F(HomeFolderSetupTest, AHomeFolderThatCannotBeCreatedIsReported) {
               "absolute folder.");
 }
 
+// The problem setting up the home folder reports for a user without the superuser's right to
+// write anywhere: when the tests run as the superuser, the set-up runs in a child process that
+// has become the user "nobody".
+std::string problemForAnOrdinaryUser(const fs::path& home, const fs::path& shipped) {
+    if (geteuid() != 0)
+        return setUpHomeFolder(home.string(), shipped.string()).problem;
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string problem = "cannot become nobody";
+        if (setgid(65534) == 0 && setuid(65534) == 0)
+            problem = setUpHomeFolder(home.string(), shipped.string()).problem;
+        const ssize_t written = write(channel[1], problem.data(), problem.size());
+        _exit(written == ssize_t(problem.size()) ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string problem;
+    char buffer[256];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        problem.append(buffer, std::size_t(got));
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return problem;
+}
+
 TEST_F(HomeFolderSetupTest, AHomeFolderThatCannotBeWrittenIsReported) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into any folder";
     fs::create_directories(home());
-    fs::permissions(home(), fs::perms::owner_read | fs::perms::owner_exec);
-    const HomeFolderSetUp setUp = setUpHomeFolder(home().string(), shipped().string());
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(home(), readOnly);
+    const std::string problem = problemForAnOrdinaryUser(home(), shipped());
     fs::permissions(home(), fs::perms::owner_all);
-    EXPECT_EQ(setUp.problem,
+    EXPECT_EQ(problem,
               "The home folder \"" + home().string() + "\" cannot be written: Permission denied.");
+    EXPECT_TRUE(fs::is_empty(home()));
 }
 
 // What stands in the place of an item, whatever it is, is left alone and never written
