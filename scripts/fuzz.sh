@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # each for SECONDS (default 20, a smoke run; `bash scripts/fuzz.sh 600` is the long run) on
-# inputs up to 64 KB; any crash, sanitizer report or hang fails the run.
+# inputs of any length up to 64 KB from the start; any crash, sanitizer report or hang fails
+# the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -21,6 +22,6 @@ for fuzzer in "${fuzzers[@]}"; do
     mkdir -p "$corpus"
     cp -n fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
     echo "== $name for ${seconds}s"
-    "$fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 "$corpus"
+    "$fuzzer" -max_total_time="$seconds" -max_len=65536 -len_control=0 -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 "$corpus"
 done
