@@ -87,6 +87,9 @@ void Czivureduv4View::buildCommandTable() {
     bind({ids::shuffle}, [this] { shuffleCommand(); });
     bind({ids::mix}, [this] { mixCommand(); });
     bind({ids::stats}, [this] { statsCommand(); });
+    bind({ids::morph}, [this] { morphCommand(); });
+    bind({ids::replacer}, [this] { swapCommand(); });
+    bind({ids::lyric}, [this] { lyricCommand(); });
     for (int track = 0; track < 4; ++track) {
         bind({ids::showTracks[track]}, [this, track] { showTrack(track); });
         bind({ids::trackOffs[track]}, [this, track] { switchTrackOff(track); });

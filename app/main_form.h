@@ -3,7 +3,9 @@
 #include "app/form_controls.h"
 #include "app/qt_text_area.h"
 #include "app/shell_dialogs.h"
+#include "db/word_database.h"
 #include "engine/random_generator.h"
+#include "poems/poem_context.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -52,6 +54,12 @@ class Czivureduv4View : public QWidget, public FormControls {
     void shuffleCommand();
     void mixCommand();
     void statsCommand();
+    // main_form_poem_command.cpp
+    void lyricCommand();
+
+    // main_form_word_commands.cpp: the Morpher and the Swapper.
+    void morphCommand();
+    void swapCommand();
 
     // main_form_commands.cpp: the shell's own commands.
     void applyFontDefaults();
@@ -79,6 +87,8 @@ class Czivureduv4View : public QWidget, public FormControls {
     QString homeFolder_;
     // Text changed since the last save, open or New.
     bool textUnsaved_ = false;
+    WordDatabase database_; // opened around each command that reads words54.db
+    PoemState poemState_;
     QPixmap background_; // stretched over the form when there is one
 };
 

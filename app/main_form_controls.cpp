@@ -6,6 +6,7 @@
 #include "app/image_button.h"
 #include "app/main_form.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -95,8 +96,11 @@ void Czivureduv4View::buildControls() {
     placeLabel(poemGroup, "Beats Line 2", QRect(8, 80, 80, 22));
     place(new QComboBox(poemGroup), ids::beatsLine2, QRect(114, 80, 66, 22));
     placeLabel(poemGroup, "Rhyme:", QRect(8, 104, 46, 22));
-    place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(56, 104, 50, 22));
-    place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate, QRect(108, 104, 78, 22));
+    auto* rhyme = new QButtonGroup(poemGroup);
+    rhyme->addButton(
+        place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(56, 104, 50, 22)));
+    rhyme->addButton(place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate,
+                           QRect(108, 104, 78, 22)));
 
     auto* webGroup = placeGroup(this, "Web Page Fill", QRect(8, 476, 580, 52));
     placeLabel(webGroup, "http://", QRect(8, 22, 40, 22));

@@ -13,5 +13,8 @@ int runShuffle(CommandRun& run);
 int runStats(CommandRun& run);
 int runShred(CommandRun& run);
 int runMix(CommandRun& run);
+int runMorph(CommandRun& run);
+int runSwap(CommandRun& run);
+int runPoem(CommandRun& run);
 
 } // namespace zv::cli

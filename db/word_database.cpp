@@ -51,13 +51,7 @@ int WordDatabase::runStatement(const std::string& sql) {
 }
 
 WordQuery WordDatabase::runQuery(const std::string& sql) {
-    checkOpen();
-    sqlite3_stmt* statement = nullptr;
-    const int prepared = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
-    if (prepared != SQLITE_OK)
-        throw CppSQLite3Exception(prepared, sqlite3_errmsg(connection_));
-    if (!statement) // the text held only white space or comments
-        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "No SQL statement to run");
+    sqlite3_stmt* statement = prepareFirstStatement(sql);
     const int stepped = sqlite3_step(statement);
     if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
         const int finalized = sqlite3_finalize(statement);
@@ -77,6 +71,21 @@ WordTable WordDatabase::loadTable(const std::string& sql) {
     if (result != SQLITE_OK)
         throw CppSQLite3Exception::takingOver(result, error);
     return WordTable(results, rows, columns);
+}
+
+WordStatement WordDatabase::prepare(const std::string& sql) {
+    return WordStatement(connection_, prepareFirstStatement(sql));
+}
+
+sqlite3_stmt* WordDatabase::prepareFirstStatement(const std::string& sql) {
+    checkOpen();
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
+    if (prepared != SQLITE_OK)
+        throw CppSQLite3Exception(prepared, sqlite3_errmsg(connection_));
+    if (!statement) // the text held only white space or comments
+        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "No SQL statement to run");
+    return statement;
 }
 
 void WordDatabase::checkOpen() const {

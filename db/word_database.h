@@ -1,11 +1,13 @@
 #pragma once
 
 #include "db/word_query.h"
+#include "db/word_statement.h"
 #include "db/word_table.h"
 
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zv {
 
@@ -39,9 +41,12 @@ class WordDatabase {
     WordQuery runQuery(const std::string& sql);
     // The whole result of the text.
     WordTable loadTable(const std::string& sql);
+    // The first statement of the text, prepared to be run many times with values bound.
+    WordStatement prepare(const std::string& sql);
 
   private:
     void checkOpen() const;
+    sqlite3_stmt* prepareFirstStatement(const std::string& sql);
 
     sqlite3* connection_ = nullptr;
 };

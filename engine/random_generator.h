@@ -5,6 +5,11 @@
 
 namespace zv {
 
+// A value reduced by repeated subtraction of n while above n: 1 to n, or 0 when the value is 0.
+constexpr int reduceBySubtraction(int value, int n) {
+    return value > n ? (value - 1) % n + 1 : value;
+}
+
 // The program's one random generator: a linear congruential recurrence on 32 bits whose
 // values run from 0 to 32767. Results must repeat draw for draw for a given seed, so this
 // is the exact recurrence and never a library default.
@@ -23,10 +28,7 @@ class RandomGenerator {
     int drawRemainder(int n) { return rand() % n; }
 
     // A draw reduced by repeated subtraction of n while above n: 1 to n, or 0 when the draw is 0.
-    int drawReduced(int n) {
-        const int r = rand();
-        return r > n ? (r - 1) % n + 1 : r;
-    }
+    int drawReduced(int n) { return reduceBySubtraction(rand(), n); }
 
     // Seeds from the clock, in whole seconds since 1970, as the program does at start-up.
     void seedFromClock();

@@ -12,18 +12,20 @@ std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
     const std::string rtf = area.rtf();
     if (frame.checksMinimumText && !hasMinimumText(rtf)) {
         finishEdit(area, dialogs);
-        dialogs.showMessage("Not enough words in text area.", "MINIMUM WORD COUNT NOT MET");
+        dialogs.showMessage(NOT_ENOUGH_WORDS_TEXT, NOT_ENOUGH_WORDS_CAPTION);
         return std::nullopt;
     }
     if (frame.savesUndo)
         area.undoCopy() = rtf;
     const std::string plainText = frame.readsPlainText ? plainTextOf(rtf) : std::string();
-    std::string result = compute(plainText);
+    std::optional<std::string> result = compute(plainText);
+    if (!result)
+        return std::nullopt;
     if (frame.collapsesSpaces)
-        result = collapseSpaces(result);
+        result = collapseSpaces(*result);
     if (frame.finishEdit == FinishEditOrder::BeforeDisplay)
         finishEdit(area, dialogs);
-    displayHtml(area, result);
+    displayHtml(area, *result);
     if (frame.finishEdit == FinishEditOrder::AfterDisplay)
         finishEdit(area, dialogs);
     return result;

@@ -376,7 +376,6 @@ TEST_F(CommandTest, ExitClosesTheWindowOnceTheTextMayGo) {
 }
 
 TEST_F(CommandTest, ACommandJoiningTheFormRunsFromItsButtonWithTheWaitMessage) {
-    EXPECT_FALSE(view().hasCommand(ids::morph));
     std::vector<std::string> seen;
     view().setCommand(ids::morph, [&] {
         seen = dialogs().events;

@@ -26,6 +26,26 @@ TEST(LowerCaseWords, WordsTheTextsWriteInLowerCase) {
     }
 }
 
+// Maurice stands capitalised in the middle of sentences: a name. Words capitalised only at the
+// start of a sentence, of a line of verse or of quoted speech stay words.
+TEST(CapitalisedWords, NamesStandCapitalisedInMidSentence) {
+    const std::vector<AuthorText> authors = {
+        {"First", "They met Maurice at noon. Hope came, and Maurice left; Noon passed.\n"
+                  "Darkness fell on Maurice and on the hope of noon.\n"
+                  "Grace abounding; the grace of God, and God's grace, and a god of old."},
+        {"Second", "Over the hill\nOver the dale\n"
+                   "He said \xE2\x80\x9CRiver\xE2\x80\x9D twice, and the river rose.\n"
+                   "Konstantin and KONSTANTIN walked."}};
+    const auto names = capitalisedWords(authors);
+    for (const char* name : {"maurice", "konstantin"}) {
+        EXPECT_EQ(names.count(name), 1u) << name;
+    }
+    for (const char* word : {"hope", "noon", "darkness", "over", "river", "grace", "they", "he",
+                             "walked"}) {
+        EXPECT_EQ(names.count(word), 0u) << word;
+    }
+}
+
 TEST(SpellingLists, LowerCaseWordsOfAllLists) {
     const test::FixtureFile american("american", "Abel\nabided\ncat's\ncolor\ncolors\n");
     const test::FixtureFile british("british", "colour\ncolours\ncaf\xC3\xA9\nO'Neill\n");

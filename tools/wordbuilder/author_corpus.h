@@ -26,4 +26,8 @@ WordFrequencies countWords(const std::vector<AuthorText>& authors);
 // texts' real usage, leaving out names, which stand capitalised.
 std::unordered_set<std::string> lowerCaseWords(const std::vector<AuthorText>& authors);
 
+// The words the texts write with a capital nearly everywhere but at the start of a sentence or
+// a line: names (Maurice, Darmstadt) and words made of names (English), not common words.
+std::unordered_set<std::string> capitalisedWords(const std::vector<AuthorText>& authors);
+
 } // namespace zv::wordbuilder

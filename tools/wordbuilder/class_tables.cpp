@@ -77,7 +77,9 @@ bool isPluralOfAnotherNoun(const WordSources& sources, const std::string& word) 
 Candidates lemmaCandidates(const WordSources& sources, PartOfSpeech part) {
     Candidates candidates;
     for (const auto& entry : sources.wordnet().lemmas(part)) {
-        if (isStorableLemma(entry.first)) {
+        // Verbs made of names (anglicize) still have forms in lower case.
+        if (isStorableLemma(entry.first) &&
+            (part == PartOfSpeech::Verb || !sources.wordnet().isProperLemma(part, entry.first))) {
             addCandidate(candidates, entry.first, lemmaUse(sources, part, entry.first));
         }
     }
@@ -88,7 +90,7 @@ Candidates singularNouns(const WordSources& sources) {
     Candidates nouns;
     for (const auto& entry : sources.wordnet().lemmas(PartOfSpeech::Noun)) {
         const std::string& word = entry.first;
-        if (isStorableLemma(word) && !sources.wordnet().isProperNoun(word) &&
+        if (isStorableLemma(word) && !sources.wordnet().isProperLemma(PartOfSpeech::Noun, word) &&
             !isPluralOfAnotherNoun(sources, word)) {
             addCandidate(nouns, word, lemmaUse(sources, PartOfSpeech::Noun, word));
         }
@@ -122,18 +124,6 @@ Candidates lexiconWords(const WordSources& sources, const char* tag) {
     return words;
 }
 
-Candidates pluralNouns(const WordSources& sources, const Candidates& nouns) {
-    Candidates plurals;
-    for (const auto& [noun, use] : nouns) {
-        for (const std::string& plural : pluralForms(sources, noun)) {
-            if (plural != noun) {
-                addCandidate(plurals, plural, use);
-            }
-        }
-    }
-    return plurals;
-}
-
 // Words of one part of speech that Webster 1913 has and WordNet lacks, for classes WordNet
 // cannot fill.
 Candidates websterOnly(const WordSources& sources, bool GcideEntry::*part,
@@ -146,36 +136,6 @@ Candidates websterOnly(const WordSources& sources, bool GcideEntry::*part,
         }
     }
     return candidates;
-}
-
-void addVerbForms(ClassTables& tables, const WordSources& sources, const Candidates& verbs,
-                  std::array<Candidates, 3>& forms) {
-    for (const auto& [verb, use] : verbs) {
-        auto& formsOfVerb = tables.formsOfVerb[verb];
-        for (const VerbForm kind : {VerbForm::Past, VerbForm::Ing, VerbForm::ThirdPerson}) {
-            const auto made = verbForms(sources, verb, kind);
-            if (!made.empty()) {
-                formsOfVerb[std::size_t(kind)] = made.front();
-            }
-            for (const std::string& form : made) {
-                addCandidate(forms[std::size_t(kind)], form, use);
-                const auto [place, added] =
-                    tables.verbInflections.emplace(form, VerbInflection{verb, kind});
-                if (!added &&
-                    use.tags > sources.wordnet().tagCount(PartOfSpeech::Verb, place->second.base)) {
-                    place->second = VerbInflection{verb, kind};
-                }
-            }
-        }
-    }
-}
-
-void extendIfShort(Candidates& candidates, const Candidates& more, int rows) {
-    if (candidates.size() < std::size_t(rows)) {
-        for (const auto& [word, use] : more) {
-            addCandidate(candidates, word, use);
-        }
-    }
 }
 
 // False for a word that the lexicon knows, but not (or hardly ever) in this class (at as a
@@ -248,49 +208,192 @@ std::vector<std::string> mostUsed(const WordSources& sources, const Candidates& 
     return words;
 }
 
-// The inflected forms of one class a lemma has at a level of attestation.
-using FormsOfLemma = std::function<std::vector<std::string>(const std::string&, Attestation)>;
+// Inflected forms of one class: form -> its use (its lemma's), and form -> its lemma.
+struct Inflections {
+    Candidates forms;
+    Lemmas lemmas;
+};
 
-// Fills a table of inflected forms that the dictionaries leave short with forms of lemmas of the
-// class lemmaClass that the wider sources attest: source by source in order of trust, and for
-// each the lemmas of WordNet before those of Webster alone (often senses long out of use), while
-// the table is short. A lemma gives the forms only the sources of the step attest when no
-// source before them attests one; they follow the table's words, most used first. Returns the
-// words added -> their lemmas.
-std::map<std::string, std::string>
-fillFromWiderSources(const WordSources& sources, ClassTables& tables, Candidates& classCandidates,
-                     int classNumber, const std::vector<Candidates>& lemmaGroups, int lemmaClass,
-                     const FormsOfLemma& formsOf) {
+void addInflection(Inflections& inflections, const std::string& form, const std::string& lemma,
+                   ClassUse use) {
+    if (addCandidate(inflections.forms, form, use)) {
+        inflections.lemmas.of[form] = lemma;
+    }
+}
+
+// Appends the candidates the table lacks, most used first, while the table is short.
+void appendMostUsed(const WordSources& sources, ClassTables& tables, int classNumber,
+                    const Candidates& candidates, const Lemmas& lemmas = {}) {
     std::vector<std::string>& table = tables.words[std::size_t(classNumber)];
     const std::size_t rows = std::size_t(WORD_CLASS_TABLES[std::size_t(classNumber)].rowCount);
-    std::map<std::string, std::string> added;
-    for (std::size_t level = 1; level < std::size(ATTESTATION_LEVELS); ++level) {
-        for (const Candidates& group : lemmaGroups) {
-            if (table.size() >= rows) {
-                return added;
+    if (table.size() >= rows) {
+        return;
+    }
+    Candidates fresh;
+    const std::set<std::string> taken(table.begin(), table.end());
+    for (const auto& [word, use] : candidates) {
+        if (taken.count(word) == 0) {
+            fresh.emplace(word, use);
+        }
+    }
+    for (const std::string& word :
+         mostUsed(sources, fresh, classNumber, int(rows - table.size()), lemmas)) {
+        table.push_back(word);
+    }
+}
+
+// The forms WordNet gives its own lemmas, one group per kind of attesting source, the most
+// trusted first.
+using AttestedInflections = std::array<Inflections, std::size(ATTESTATION_LEVELS)>;
+
+AttestedInflections
+wordnetInflections(const Candidates& lemmas, int lemmaClass,
+                   const std::function<std::vector<AttestedForm>(const std::string&)>& formsOf) {
+    AttestedInflections groups;
+    for (auto& group : groups) {
+        group.lemmas.classNumber = lemmaClass;
+    }
+    for (const auto& [lemma, use] : lemmas) {
+        for (const AttestedForm& form : formsOf(lemma)) {
+            addInflection(groups[std::size_t(form.attestation)], form.form, lemma, use);
+        }
+    }
+    return groups;
+}
+
+// The parts of speech in which WordNet knows the word: as a lemma, or as an inflection of one.
+std::set<PartOfSpeech> wordnetParts(const WordSources& sources, const std::string& word) {
+    static const std::vector<EndingRule> ENDINGS[] = {
+        PLURAL_ENDINGS,
+        [] {
+            std::vector<EndingRule> verb;
+            for (const VerbForm form : {VerbForm::Past, VerbForm::Ing, VerbForm::ThirdPerson}) {
+                verb.insert(verb.end(), endingsOf(form).begin(), endingsOf(form).end());
             }
-            Candidates fresh;
-            Lemmas lemmas{{}, lemmaClass};
-            for (const auto& [lemma, use] : group) {
-                if (!formsOf(lemma, ATTESTATION_LEVELS[level - 1]).empty()) {
-                    continue;
-                }
-                for (const std::string& form : formsOf(lemma, ATTESTATION_LEVELS[level])) {
-                    if (form != lemma && classCandidates.count(form) == 0 &&
-                        addCandidate(fresh, form, use)) {
-                        lemmas.of[form] = lemma;
-                    }
-                }
+            return verb;
+        }(),
+        {},
+        {}};
+    std::set<PartOfSpeech> parts;
+    for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
+        if (sources.wordnet().lemma(part, word) != nullptr ||
+            !sources.wordnet().lemmasOfForm(part, word, ENDINGS[int(part)]).empty()) {
+            parts.insert(part);
+        }
+    }
+    return parts;
+}
+
+// Other sources fill only what WordNet cannot, and never with a word WordNet knows otherwise
+// than as a form of the class (the plural nouns ribbons and suspicions are no verb forms, the
+// verb sling no -ing form, the adjective ready no adverb).
+Candidates unknownToWordnetOtherwise(const WordSources& sources, const Candidates& candidates,
+                                     PartOfSpeech part, const std::vector<EndingRule>& endings) {
+    Candidates kept;
+    for (const auto& [word, use] : candidates) {
+        if (!sources.wordnet().lemmasOfForm(part, word, endings).empty() ||
+            wordnetParts(sources, word).empty()) {
+            kept.emplace(word, use);
+        }
+    }
+    return kept;
+}
+
+// The forms of a lemma of Webster's alone at one kind of source.
+using FormsOfLemma = std::function<std::vector<std::string>(const std::string&, Attestation)>;
+
+// The forms of Webster's own lemmas (often senses long out of use), by the kind of source
+// that attests them: a lemma gives the forms of one kind only when no more trusted kind
+// attests one.
+AttestedInflections websterInflections(const Candidates& lemmas, int lemmaClass,
+                                       const FormsOfLemma& formsOf) {
+    AttestedInflections groups;
+    for (std::size_t level = 0; level < std::size(ATTESTATION_LEVELS); ++level) {
+        groups[level].lemmas.classNumber = lemmaClass;
+        for (const auto& [lemma, use] : lemmas) {
+            if (level > 0 && !formsOf(lemma, ATTESTATION_LEVELS[level - 1]).empty()) {
+                continue;
             }
-            for (const std::string& word :
-                 mostUsed(sources, fresh, classNumber, int(rows - table.size()), lemmas)) {
-                table.push_back(word);
-                classCandidates.emplace(word, fresh.at(word));
-                added.emplace(word, lemmas.of.at(word));
+            for (const std::string& form : formsOf(lemma, ATTESTATION_LEVELS[level])) {
+                if (form != lemma) {
+                    addInflection(groups[level], form, lemma, use);
+                }
             }
         }
     }
-    return added;
+    return groups;
+}
+
+// Fills an inflected table: WordNet's forms, source by source in order of trust, then the
+// forms of Webster's lemmas the same way, then the lexicon's words of the tag. All end up
+// among the class's candidates.
+void fillInflectedTable(const WordSources& sources, ClassTables& tables, Candidates& candidates,
+                        int classNumber, PartOfSpeech part, const std::vector<EndingRule>& endings,
+                        const AttestedInflections& wordnet, const AttestedInflections& webster,
+                        const Candidates& lexicon) {
+    for (const Inflections& group : wordnet) {
+        appendMostUsed(sources, tables, classNumber, group.forms, group.lemmas);
+        candidates.insert(group.forms.begin(), group.forms.end());
+    }
+    for (const Inflections& group : webster) {
+        appendMostUsed(sources, tables, classNumber,
+                       unknownToWordnetOtherwise(sources, group.forms, part, endings),
+                       group.lemmas);
+    }
+    appendMostUsed(sources, tables, classNumber,
+                   unknownToWordnetOtherwise(sources, lexicon, part, endings));
+    const auto useOf = [&](const std::string& word) {
+        for (const Inflections& group : webster) {
+            const auto found = group.forms.find(word);
+            if (found != group.forms.end()) {
+                return found->second;
+            }
+        }
+        return ClassUse{};
+    };
+    for (const std::string& word : tables.words[std::size_t(classNumber)]) {
+        candidates.emplace(word, useOf(word));
+    }
+}
+
+// Remembers each verb's form (the most trusted, most used) and the verb of each form (the most
+// used verb when several share it), for inflecting synonyms. Webster's verbs count only for the
+// forms the table took.
+void recordVerbForms(const WordSources& sources, ClassTables& tables, VerbForm kind,
+                     const AttestedInflections& wordnet, const AttestedInflections& webster) {
+    const std::vector<std::string>& table =
+        tables.words[std::size_t(VERBS_PAST) + std::size_t(kind)];
+    const std::set<std::string> inTable(table.begin(), table.end());
+    const auto record = [&](const Inflections& group, bool onlyTableForms) {
+        std::map<std::string, std::string> mostUsedForm; // verb -> form
+        for (const auto& [form, verb] : group.lemmas.of) {
+            if (onlyTableForms && inTable.count(form) == 0) {
+                continue;
+            }
+            const auto [best, first] = mostUsedForm.emplace(verb, form);
+            if (!first && sources.frequency(form) > sources.frequency(best->second)) {
+                best->second = form;
+            }
+            const auto [place, added] =
+                tables.verbInflections.emplace(form, VerbInflection{verb, kind});
+            if (!added && sources.wordnet().tagCount(PartOfSpeech::Verb, verb) >
+                              sources.wordnet().tagCount(PartOfSpeech::Verb, place->second.base)) {
+                place->second = VerbInflection{verb, kind};
+            }
+        }
+        for (const auto& [verb, form] : mostUsedForm) {
+            std::string& formOfVerb = tables.formsOfVerb[verb][std::size_t(kind)];
+            if (formOfVerb.empty()) {
+                formOfVerb = form;
+            }
+        }
+    };
+    for (const Inflections& group : wordnet) {
+        record(group, false);
+    }
+    for (const Inflections& group : webster) {
+        record(group, true);
+    }
 }
 
 } // namespace
@@ -300,67 +403,51 @@ ClassTables buildClassTables(const WordSources& sources) {
     std::array<Candidates, WORD_CLASS_COUNT> candidates;
     candidates[NOUNS] = singularNouns(sources);
     candidates[ABSTRACTS] = abstractNouns(sources, candidates[NOUNS]);
-    const int pluralRows = WORD_CLASS_TABLES[PLURAL_NOUNS].rowCount;
-    candidates[PLURAL_NOUNS] = pluralNouns(sources, candidates[NOUNS]);
-    extendIfShort(candidates[PLURAL_NOUNS],
-                  pluralNouns(sources, websterOnly(sources, &GcideEntry::noun, PartOfSpeech::Noun)),
-                  pluralRows);
-    extendIfShort(candidates[PLURAL_NOUNS], lexiconWords(sources, "nns"), pluralRows);
-    extendIfShort(candidates[PLURAL_NOUNS],
-                  websterOnly(sources, &GcideEntry::pluralNoun, PartOfSpeech::Noun), pluralRows);
     candidates[ADJECTIVES] = lemmaCandidates(sources, PartOfSpeech::Adjective);
     candidates[ADVERBS] = lemmaCandidates(sources, PartOfSpeech::Adverb);
-    extendIfShort(candidates[ADVERBS],
-                  websterOnly(sources, &GcideEntry::adverb, PartOfSpeech::Adverb),
-                  WORD_CLASS_TABLES[ADVERBS].rowCount);
-
     candidates[VERBS] = lemmaCandidates(sources, PartOfSpeech::Verb);
-    std::array<Candidates, 3> forms;
-    addVerbForms(tables, sources, candidates[VERBS], forms);
+    for (const int c : {NOUNS, ABSTRACTS, ADJECTIVES, ADVERBS, VERBS}) {
+        appendMostUsed(sources, tables, c, candidates[std::size_t(c)]);
+    }
+    // WordNet lists fewer adverbs than the table holds: Webster's follow.
+    const Candidates websterAdverbs = unknownToWordnetOtherwise(
+        sources, websterOnly(sources, &GcideEntry::adverb, PartOfSpeech::Adverb),
+        PartOfSpeech::Adverb, {});
+    appendMostUsed(sources, tables, ADVERBS, websterAdverbs);
+    candidates[ADVERBS].insert(websterAdverbs.begin(), websterAdverbs.end());
+
+    const Candidates websterNouns = websterOnly(sources, &GcideEntry::noun, PartOfSpeech::Noun);
+    Candidates lexiconPlurals = lexiconWords(sources, "nns");
+    const Candidates websterPlurals =
+        websterOnly(sources, &GcideEntry::pluralNoun, PartOfSpeech::Noun);
+    lexiconPlurals.insert(websterPlurals.begin(), websterPlurals.end());
+    fillInflectedTable(
+        sources, tables, candidates[PLURAL_NOUNS], PLURAL_NOUNS, PartOfSpeech::Noun, PLURAL_ENDINGS,
+        wordnetInflections(candidates[NOUNS], NOUNS,
+                           [&](const std::string& noun) { return wordnetPlurals(sources, noun); }),
+        websterInflections(websterNouns, NOUNS,
+                           [&](const std::string& noun, Attestation widest) {
+                               return pluralForms(sources, noun, widest);
+                           }),
+        lexiconPlurals);
+
+    const Candidates websterVerbs = websterOnly(sources, &GcideEntry::verb, PartOfSpeech::Verb);
     const int FORM_CLASS[] = {VERBS_PAST, VERBS_ING, VERBS_PRESENT};
     const char* const FORM_TAG[] = {"vbd", "vbg", "vbz"};
-    bool formsShort = false;
-    for (std::size_t kind = 0; kind < 3; ++kind) {
-        formsShort = formsShort ||
-                     forms[kind].size() <
-                         std::size_t(WORD_CLASS_TABLES[std::size_t(FORM_CLASS[kind])].rowCount);
-    }
-    if (formsShort) {
-        addVerbForms(tables, sources, websterOnly(sources, &GcideEntry::verb, PartOfSpeech::Verb),
-                     forms);
-    }
-    for (std::size_t kind = 0; kind < 3; ++kind) {
-        const std::size_t c = std::size_t(FORM_CLASS[kind]);
-        candidates[c] = forms[kind];
-        extendIfShort(candidates[c], lexiconWords(sources, FORM_TAG[kind]),
-                      WORD_CLASS_TABLES[c].rowCount);
-    }
-
-    for (int c = 0; c < WORD_CLASS_COUNT; ++c) {
-        tables.words[std::size_t(c)] = mostUsed(sources, candidates[std::size_t(c)], c,
-                                                WORD_CLASS_TABLES[std::size_t(c)].rowCount);
-    }
-
-    // The tables of plurals, simple pasts and -ing forms that WordNet's and Webster's lemmas
-    // with dictionary-attested forms leave short take forms the wider sources attest.
-    fillFromWiderSources(
-        sources, tables, candidates[PLURAL_NOUNS], PLURAL_NOUNS,
-        {candidates[NOUNS], websterOnly(sources, &GcideEntry::noun, PartOfSpeech::Noun)}, NOUNS,
-        [&](const std::string& noun, Attestation widest) {
-            return pluralForms(sources, noun, widest);
-        });
-    const std::vector<Candidates> verbs = {
-        candidates[VERBS], websterOnly(sources, &GcideEntry::verb, PartOfSpeech::Verb)};
-    for (const VerbForm kind : {VerbForm::Past, VerbForm::Ing}) {
-        const auto added = fillFromWiderSources(
-            sources, tables, candidates[std::size_t(FORM_CLASS[int(kind)])], FORM_CLASS[int(kind)],
-            verbs, VERBS, [&](const std::string& verb, Attestation widest) {
+    for (const VerbForm kind : {VerbForm::Past, VerbForm::Ing, VerbForm::ThirdPerson}) {
+        const int classNumber = FORM_CLASS[int(kind)];
+        const AttestedInflections wordnet =
+            wordnetInflections(candidates[VERBS], VERBS, [&](const std::string& verb) {
+                return wordnetVerbForms(sources, verb, kind);
+            });
+        const AttestedInflections webster = websterInflections(
+            websterVerbs, VERBS, [&](const std::string& verb, Attestation widest) {
                 return verbForms(sources, verb, kind, widest);
             });
-        for (const auto& [form, verb] : added) {
-            tables.formsOfVerb[verb][std::size_t(kind)] = form;
-            tables.verbInflections.emplace(form, VerbInflection{verb, kind});
-        }
+        fillInflectedTable(sources, tables, candidates[std::size_t(classNumber)], classNumber,
+                           PartOfSpeech::Verb, endingsOf(kind), wordnet, webster,
+                           lexiconWords(sources, FORM_TAG[int(kind)]));
+        recordVerbForms(sources, tables, kind, wordnet, webster);
     }
 
     for (int c = 0; c < WORD_CLASS_COUNT; ++c) {

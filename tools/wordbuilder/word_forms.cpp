@@ -4,6 +4,7 @@
 #include "tools/wordbuilder/text_words.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zv::wordbuilder {
 
@@ -120,7 +121,93 @@ bool isVerbForm(const WordSources& sources, const std::string& form, VerbForm ki
     return false;
 }
 
+// The most trusted kind of source that attests a spelling, the running text of Webster's
+// dictionary left out; none when only that text does.
+std::optional<Attestation> attestationOf(const WordSources& sources, const std::string& form) {
+    if (sources.isRecordedWord(form)) {
+        return Attestation::Dictionaries;
+    }
+    for (const Attestation level : ATTESTATION_LEVELS) {
+        if (level != Attestation::Dictionaries && sources.isAttestedBy(form, level)) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+// The candidates (listed forms first) that WordNet gives the lemma and a source attests.
+std::vector<AttestedForm> attestedWordnetForms(const WordSources& sources, PartOfSpeech part,
+                                               const std::string& lemma,
+                                               const std::vector<std::string>& listed,
+                                               const std::vector<std::string>& regular,
+                                               const std::vector<EndingRule>& endings) {
+    std::vector<AttestedForm> forms;
+    std::vector<std::string> onlyInWebstersText;
+    const auto isWordnetForm = [&](const std::string& form) {
+        const auto lemmas = sources.wordnet().lemmasOfForm(part, form, endings);
+        return form != lemma && isLowerWord(form) &&
+               std::find(lemmas.begin(), lemmas.end(), lemma) != lemmas.end() &&
+               std::none_of(forms.begin(), forms.end(),
+                            [&](const AttestedForm& taken) { return taken.form == form; });
+    };
+    for (const std::string& form : listed) {
+        if (isWordnetForm(form)) {
+            forms.push_back({form, Attestation::Dictionaries});
+        }
+    }
+    for (const std::string& form : regular) {
+        if (!isWordnetForm(form)) {
+            continue;
+        }
+        if (const auto attestation = attestationOf(sources, form)) {
+            forms.push_back({form, *attestation});
+        } else if (sources.isAttested(form)) {
+            onlyInWebstersText.push_back(form);
+        }
+    }
+    if (forms.empty() && onlyInWebstersText.size() == 1) {
+        forms.push_back({onlyInWebstersText.front(), Attestation::Dictionaries});
+    }
+    std::stable_sort(forms.begin(), forms.end(), [&](const AttestedForm& a, const AttestedForm& b) {
+        if (a.attestation != b.attestation) {
+            return a.attestation < b.attestation;
+        }
+        return sources.frequency(a.form) > sources.frequency(b.form);
+    });
+    return forms;
+}
+
 } // namespace
+
+const std::vector<EndingRule>& endingsOf(VerbForm form) {
+    static const std::vector<EndingRule>* const ENDINGS[] = {&PAST_ENDINGS, &ING_ENDINGS,
+                                                             &THIRD_PERSON_ENDINGS};
+    return *ENDINGS[int(form)];
+}
+
+std::vector<AttestedForm> wordnetPlurals(const WordSources& sources, const std::string& noun) {
+    std::vector<std::string> regular = pluralCandidates(noun);
+    const std::vector<std::string> learned = learnedPluralCandidates(noun);
+    regular.insert(regular.end(), learned.begin(), learned.end());
+    return attestedWordnetForms(sources, PartOfSpeech::Noun, noun,
+                                sources.wordnet().exceptionFormsOf(PartOfSpeech::Noun, noun),
+                                regular, PLURAL_ENDINGS);
+}
+
+std::vector<AttestedForm> wordnetVerbForms(const WordSources& sources, const std::string& verb,
+                                           VerbForm kind) {
+    static std::vector<std::string> (*const RULE[])(const std::string&) = {
+        pastCandidates, ingCandidates, thirdPersonCandidates};
+    // The exception lists hold every form of a verb together (sang, sung, singing).
+    std::vector<std::string> listed;
+    for (const std::string& form : sources.wordnet().exceptionFormsOf(PartOfSpeech::Verb, verb)) {
+        if (isVerbForm(sources, form, kind)) {
+            listed.push_back(form);
+        }
+    }
+    return attestedWordnetForms(sources, PartOfSpeech::Verb, verb, listed, RULE[int(kind)](verb),
+                                endingsOf(kind));
+}
 
 std::vector<std::string> pluralForms(const WordSources& sources, const std::string& noun,
                                      Attestation widest) {

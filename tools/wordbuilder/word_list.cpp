@@ -13,8 +13,10 @@ namespace zv::wordbuilder {
 
 namespace {
 
-// Real word forms beyond the class tables: WordNet's lemmas and irregular forms, and the
-// CMU dictionary's words that Webster 1913 or the authors' texts use too (not bare names).
+// Real words beyond the class tables: WordNet's lemmas (names left out) and irregular forms,
+// and the lower-case words of the spelling lists that are no names. The pronouncing dictionary and
+// the texts hold surnames and places (barrett, darmstadt) and dialect spellings (tryin): no
+// dictionary lists them, so they are no words.
 std::unordered_set<std::string> otherWordForms(const WordSources& sources) {
     std::unordered_set<std::string> words;
     const auto add = [&](const std::string& word) {
@@ -24,7 +26,7 @@ std::unordered_set<std::string> otherWordForms(const WordSources& sources) {
     };
     for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
         for (const auto& entry : sources.wordnet().lemmas(part)) {
-            if (part != PartOfSpeech::Noun || !sources.wordnet().isProperNoun(entry.first)) {
+            if (!sources.wordnet().isProperLemma(part, entry.first)) {
                 add(entry.first);
             }
         }
@@ -32,9 +34,9 @@ std::unordered_set<std::string> otherWordForms(const WordSources& sources) {
             add(entry.first);
         }
     }
-    for (const auto& entry : sources.cmu().entries()) {
-        if (sources.gcide().mentions(entry.first) || sources.frequency(entry.first) > 0) {
-            add(entry.first);
+    for (const std::string& word : sources.spellingListWords()) {
+        if (!sources.isName(word)) {
+            add(word);
         }
     }
     return words;
@@ -80,6 +82,7 @@ std::vector<WordRow> buildWordList(const WordSources& sources, const ClassTables
     std::vector<std::string> words = chooseWords(sources, tables);
     shuffleMostCommon(words, generator);
     const std::vector<int> groups = rhymeGroups(sources.cmu(), words);
+    const std::unordered_set<std::string> listed(words.begin(), words.end());
     std::vector<WordRow> rows;
     rows.reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -87,7 +90,7 @@ std::vector<WordRow> buildWordList(const WordSources& sources, const ClassTables
         row.word = words[i];
         const auto classNumber = tables.classNumbers.find(row.word);
         row.classNumber = classNumber == tables.classNumbers.end() ? -1 : classNumber->second;
-        row.synonyms = synonymsField(sources, tables, row.word);
+        row.synonyms = synonymsField(sources, tables, listed, row.word);
         row.rhymeGroup = groups[i];
         const Pronunciation* pronunciation = sources.cmu().find(row.word);
         row.syllables =

@@ -27,7 +27,8 @@ WordSources::WordSources(const SourcePaths& paths)
     : wordnet_(paths.wordnetFolder), cmu_(readCmuDictionary(paths)), gcide_(paths.gcideDictionary),
       posLexicon_(paths.posLexicon), authors_(readAuthorCorpus(paths.corpusFolder)),
       frequencies_(countWords(authors_)), lowerCaseWords_(lowerCaseWords(authors_)),
-      spellingListWords_(readSpellingLists(paths.spellingLists)) {}
+      spellingListWords_(readSpellingLists(paths.spellingLists)),
+      capitalisedInTexts_(capitalisedWords(authors_)) {}
 
 int WordSources::frequency(const std::string& word) const {
     const auto found = frequencies_.find(word);
@@ -74,6 +75,16 @@ bool WordSources::isRecordedWord(const std::string& word) const {
         }
     }
     return false;
+}
+
+bool WordSources::isName(const std::string& word) const {
+    if (wordnet_.writesInLowerCase(word)) {
+        return false;
+    }
+    const bool wordnetLemma =
+        std::any_of(ALL_PARTS_OF_SPEECH.begin(), ALL_PARTS_OF_SPEECH.end(),
+                    [&](PartOfSpeech part) { return wordnet_.lemma(part, word) != nullptr; });
+    return wordnetLemma || capitalisedInTexts_.count(word) > 0;
 }
 
 bool WordSources::isMoreCommon(const std::string& a, const std::string& b) const {

@@ -59,6 +59,12 @@ class WordSources {
     bool isAttestedBy(const std::string& word, Attestation sources) const;
     // Whether the sources of any kind attest the word.
     bool isAttestedByAny(const std::string& word) const;
+    // A name, not a common word: WordNet writes it only with a capital, or, when WordNet does
+    // not know it, the authors' texts write it with a capital nearly everywhere but at the start
+    // of a sentence. A word WordNet writes in lower case somewhere is a word (god, jack).
+    bool isName(const std::string& word) const;
+    // The lower-case words of the spelling word lists.
+    const std::unordered_set<std::string>& spellingListWords() const { return spellingListWords_; }
     // Ranks words by commonness: frequency in the texts, then WordNet's tag counts, then
     // alphabetically so the order is total.
     bool isMoreCommon(const std::string& a, const std::string& b) const;
@@ -72,6 +78,7 @@ class WordSources {
     WordFrequencies frequencies_;
     std::unordered_set<std::string> lowerCaseWords_;
     std::unordered_set<std::string> spellingListWords_;
+    std::unordered_set<std::string> capitalisedInTexts_;
 };
 
 } // namespace zv::wordbuilder

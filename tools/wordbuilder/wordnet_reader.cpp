@@ -3,6 +3,7 @@
 #include "tools/wordbuilder/source_files.h"
 #include "tools/wordbuilder/text_words.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zv::wordbuilder {
@@ -21,7 +22,24 @@ std::string withoutAdjectiveMarker(std::string_view word) {
     return std::string(open == std::string_view::npos ? word : word.substr(0, open));
 }
 
+// The sense key's number of a synset type: n, v, a, r, s (satellite).
+int synsetTypeNumber(PartOfSpeech part, bool satellite) {
+    return satellite ? 5 : int(part) + 1;
+}
+
+std::string twoDigits(int number) {
+    return std::string(1, char('0' + number / 10 % 10)) + char('0' + number % 10);
+}
+
 } // namespace
+
+const std::vector<EndingRule> PLURAL_ENDINGS = {{"s", ""},      {"ses", "s"},   {"xes", "x"},
+                                                {"zes", "z"},   {"ches", "ch"}, {"shes", "sh"},
+                                                {"men", "man"}, {"ies", "y"}};
+const std::vector<EndingRule> PAST_ENDINGS = {{"ed", "e"}, {"ed", ""}};
+const std::vector<EndingRule> ING_ENDINGS = {{"ing", "e"}, {"ing", ""}};
+const std::vector<EndingRule> THIRD_PERSON_ENDINGS = {
+    {"s", ""}, {"ies", "y"}, {"es", "e"}, {"es", ""}};
 
 WordNet::WordNet(const std::string& folder) {
     for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
@@ -48,7 +66,8 @@ void WordNet::readIndex(const std::string& path, PartOfSpeech part) {
     });
 }
 
-// data.<pos>: offset lex_filenum ss_type w_cnt(hex) [word lex_id]... then pointers and gloss.
+// data.<pos>: offset lex_filenum ss_type w_cnt(hex) [word lex_id(hex)]... p_cnt
+// [pointer_symbol offset pos source/target]... | gloss.
 void WordNet::readData(const std::string& path, PartOfSpeech part) {
     forEachLine(readFile(path), [&](std::string_view line) {
         if (line.empty() || line[0] == ' ') {
@@ -62,9 +81,22 @@ void WordNet::readData(const std::string& path, PartOfSpeech part) {
         const auto fields = splitOnWhitespace(line.substr(0, gloss));
         Synset synset;
         synset.lexicographerFile = std::stoi(std::string(fields.at(1)));
-        const int wordCount = std::stoi(std::string(fields.at(3)), nullptr, 16);
-        for (int w = 0; w < wordCount; ++w) {
-            synset.words.push_back(withoutAdjectiveMarker(fields.at(4 + 2 * std::size_t(w))));
+        const bool satellite = fields.at(2) == "s";
+        const std::size_t wordCount = std::stoul(std::string(fields.at(3)), nullptr, 16);
+        for (std::size_t w = 0; w < wordCount; ++w) {
+            synset.words.push_back(withoutAdjectiveMarker(fields.at(4 + 2 * w)));
+            synset.lexicalIds.push_back(std::stoi(std::string(fields.at(5 + 2 * w)), nullptr, 16));
+        }
+        const std::size_t pointers = 4 + 2 * wordCount;
+        const std::size_t pointerCount = std::stoul(std::string(fields.at(pointers)));
+        for (std::size_t p = 0; p < pointerCount; ++p) {
+            const std::string_view symbol = fields.at(pointers + 1 + 4 * p);
+            const std::uint32_t target = parseOffset(fields.at(pointers + 2 + 4 * p));
+            if (symbol == ";u") {
+                synset.usageDomains.push_back(target);
+            } else if (symbol == "&" && satellite) {
+                synset.satelliteHead = target;
+            }
         }
         synsets_[index(part)].emplace(parseOffset(fields[0]), std::move(synset));
     });
@@ -101,6 +133,7 @@ void WordNet::readTagCounts(const std::string& path) {
         if (synsetType < 1 || synsetType > 5) {
             return;
         }
+        senseTags_[std::string(fields[0])] += std::stoi(std::string(fields[2]));
         auto& lemmas = lemmas_[index(PART_OF_TYPE[synsetType - 1])];
         const auto found = lemmas.find(std::string(fields[0].substr(0, percent)));
         if (found != lemmas.end()) {
@@ -134,19 +167,71 @@ int WordNet::tagCount(PartOfSpeech part, const std::string& word) const {
     return found == nullptr ? 0 : found->tagCount;
 }
 
-bool WordNet::isProperNoun(const std::string& word) const {
-    const Lemma* noun = lemma(PartOfSpeech::Noun, word);
-    if (noun == nullptr) {
+int WordNet::senseTagCount(PartOfSpeech part, const std::string& word, std::uint32_t offset) const {
+    const Synset& sense = synset(part, offset);
+    for (std::size_t w = 0; w < sense.words.size(); ++w) {
+        if (lowerCase(sense.words[w]) != word) {
+            continue;
+        }
+        std::string key =
+            word + "%" + std::to_string(synsetTypeNumber(part, bool(sense.satelliteHead))) + ":" +
+            twoDigits(sense.lexicographerFile) + ":" + twoDigits(sense.lexicalIds[w]) + ":";
+        if (sense.satelliteHead) {
+            const Synset& head = synset(part, *sense.satelliteHead);
+            key += lowerCase(head.words.front()) + ":" + twoDigits(head.lexicalIds.front());
+        } else {
+            key += ":";
+        }
+        const auto found = senseTags_.find(key);
+        return found == senseTags_.end() ? 0 : found->second;
+    }
+    return 0;
+}
+
+std::vector<std::string> WordNet::lemmasOfForm(PartOfSpeech part, const std::string& form,
+                                               const std::vector<EndingRule>& rules) const {
+    std::vector<std::string> found;
+    const auto add = [&](const std::string& base) {
+        if (lemma(part, base) != nullptr &&
+            std::find(found.begin(), found.end(), base) == found.end()) {
+            found.push_back(base);
+        }
+    };
+    const auto listed = exceptions(part).equal_range(form);
+    for (auto it = listed.first; it != listed.second; ++it) {
+        add(it->second);
+    }
+    for (const EndingRule& rule : rules) {
+        const std::string_view ending = rule.ending;
+        if (form.size() > ending.size() && endsWith(form, ending)) {
+            add(form.substr(0, form.size() - ending.size()) + rule.replacement);
+        }
+    }
+    return found;
+}
+
+bool WordNet::isProperLemma(PartOfSpeech part, const std::string& word) const {
+    const Lemma* found = lemma(part, word);
+    if (found == nullptr) {
         return false;
     }
-    for (const std::uint32_t offset : noun->synsets) {
-        for (const std::string& written : synset(PartOfSpeech::Noun, offset).words) {
+    for (const std::uint32_t offset : found->synsets) {
+        for (const std::string& written : synset(part, offset).words) {
             if (written == word) {
                 return false;
             }
         }
     }
     return true;
+}
+
+bool WordNet::writesInLowerCase(const std::string& word) const {
+    for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
+        if (lemma(part, word) != nullptr && !isProperLemma(part, word)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace zv::wordbuilder

@@ -1,0 +1,33 @@
+// The "lyric" command: the poem of the kind, beats and rhyme chosen in the ZODAVEDEZ group.
+#include "app/control_ids.h"
+#include "app/main_form.h"
+#include "home/home_folder.h"
+#include "poems/poem_command.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+namespace zv {
+namespace {
+
+// The beats combos list 5 to 10; with no entry selected the count is one below the first.
+constexpr int BEATS_OF_FIRST_ENTRY = 5;
+
+} // namespace
+
+void Czivureduv4View::lyricCommand() {
+    PoemSettings settings;
+    settings.kind = poemKindOf(control<QComboBox>(ids::poemKind)->currentIndex());
+    settings.verse.beats1 =
+        control<QComboBox>(ids::beatsLine1)->currentIndex() + BEATS_OF_FIRST_ENTRY;
+    settings.verse.beats2 =
+        control<QComboBox>(ids::beatsLine2)->currentIndex() + BEATS_OF_FIRST_ENTRY;
+    settings.verse.rhyme = control<QAbstractButton>(ids::rhymeAlternate)->isChecked()
+                               ? RhymeMode::Alternate
+                               : RhymeMode::Pairs;
+    PoemContext context{database_, databasePath(homeFolder_.toStdString()), generator_, poemState_,
+                        dialogs_};
+    runPoemCommand(*textArea_, context, settings);
+}
+
+} // namespace zv

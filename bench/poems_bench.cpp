@@ -1,0 +1,55 @@
+// One poem of each kind, in both rhyme modes, on the word database the build made: the whole
+// "lyric" command on an in-memory text area (rich text read, database opened and closed, poem
+// shown).
+#include "db/word_database.h"
+#include "poems/poem_command.h"
+#include "render/memory_text_area.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zv {
+namespace {
+
+constexpr const char* TEXT =
+    "It was a bright cold day in April and the clocks were striking thirteen. The wind blew "
+    "the dust along the street and the old man walked slowly toward the river where the boats "
+    "lay quiet in the grey water. He thought of the summer long ago when the fields were "
+    "green and the children ran laughing through the tall grass under a wide blue sky. Now the "
+    "trees stood bare and the birds had gone south, but somewhere a bell was ringing and a "
+    "door opened onto a warm kitchen full of bread and candle light and songs of home.";
+
+class QuietDialogs : public Dialogs {
+  public:
+    void showMessage(const std::string&, const std::string&) override { ++messages; }
+    void showWaitMessage() override {}
+    void hideWaitMessage() override {}
+    int messages = 0;
+};
+
+void BM_Poem(benchmark::State& state) {
+    const PoemSettings settings{PoemKind(state.range(0)),
+                                {7, 7, state.range(1) ? RhymeMode::Alternate : RhymeMode::Pairs},
+                                true};
+    WordDatabase database;
+    RandomGenerator generator;
+    PoemState poemState;
+    QuietDialogs dialogs;
+    PoemContext context{database, ZV_WORDS_DB, generator, poemState, dialogs};
+    MemoryTextArea area;
+    for (auto _ : state) {
+        area.setPlainText(TEXT);
+        benchmark::DoNotOptimize(runPoemCommand(area, context, settings));
+    }
+    if (dialogs.messages > 0)
+        state.SkipWithError("the poem showed a message");
+}
+
+// Kinds: 0 Regular, 1 Zadazovaz, 2 Nonsense, 3 Haiku; rhyme: 0 pairs, 1 alternate.
+BENCHMARK(BM_Poem)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"kind", "alternate"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace zv

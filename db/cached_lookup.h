@@ -1,0 +1,40 @@
+#pragma once
+
+#include "db/cpp_sqlite3_exception.h"
+#include "db/word_database.h"
+#include "db/word_statement.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace zv {
+
+// A single-value lookup of one key, as queryFirstField answers it, for a command that asks
+// the same database many times while the database does not change: the statement is prepared
+// once with the key as its one parameter, and each key is asked at most once. A database
+// error during a lookup gives the empty text without a message and is not remembered, so a
+// later lookup of the same key asks again.
+template <class Key> class CachedLookup {
+  public:
+    // Throws CppSQLite3Exception when the statement cannot be prepared (a missing table, say).
+    CachedLookup(WordDatabase& database, const std::string& sql)
+        : statement_(database.prepare(sql)) {}
+
+    const std::string& operator()(const Key& key) {
+        if (auto known = answers_.find(key); known != answers_.end())
+            return known->second;
+        try {
+            statement_.bind(1, key);
+            return answers_.emplace(key, statement_.firstField()).first->second;
+        } catch (const CppSQLite3Exception&) {
+            static const std::string noAnswer;
+            return noAnswer;
+        }
+    }
+
+  private:
+    WordStatement statement_;
+    std::unordered_map<Key, std::string> answers_;
+};
+
+} // namespace zv

@@ -1,0 +1,46 @@
+#include "effects/word_replacement_command.h"
+
+#include "db/cpp_sqlite3_exception.h"
+#include "engine/text_area_operations.h"
+#include "engine/text_command.h"
+#include "engine/text_model.h"
+
+namespace zv {
+
+namespace {
+
+std::nullopt_t stopWithMessage(TextArea& area, Dialogs& dialogs, const std::string& text,
+                               const std::string& caption) {
+    finishEdit(area, dialogs);
+    dialogs.showMessage(text, caption);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> runWordReplacement(TextArea& area, Dialogs& dialogs,
+                                              const std::string& databasePath, bool collapsesSpaces,
+                                              const WordReplacement& replace) {
+    TextCommandFrame frame;
+    frame.collapsesSpaces = collapsesSpaces;
+    return runTextCommand(
+        area, dialogs, frame, [&](std::string_view plainText) -> std::optional<std::string> {
+            if (countWords(plainText) < 2)
+                return stopWithMessage(area, dialogs, NOT_ENOUGH_WORDS_TEXT,
+                                       NOT_ENOUGH_WORDS_CAPTION);
+            try {
+                WordDatabase database;
+                database.open(databasePath);
+                // One read for the whole replacement: the database stays as it is while the
+                // command asks it, and the lookups need not take the file's lock one by one.
+                database.runStatement("BEGIN");
+                std::string result = replace(plainText, database);
+                database.runStatement("COMMIT");
+                return result;
+            } catch (const CppSQLite3Exception& failure) {
+                return stopWithMessage(area, dialogs, failure.errorMessage(), "db error");
+            }
+        });
+}
+
+} // namespace zv

@@ -1,0 +1,97 @@
+#include "poems/database_words.h"
+
+#include "db/cpp_sqlite3_exception.h"
+#include "db/query_first_field.h"
+#include "db/word_database.h"
+#include "engine/utf8.h"
+#include "engine/word_marks.h"
+
+namespace zv {
+namespace {
+
+// How many last letters a suffix rhyme shares with its word.
+constexpr std::size_t SUFFIX_LENGTH = 3;
+
+// The WORD column of the row pickRandomRow chooses in a loaded table with at least one row.
+std::string pickRandomWord(PoemContext& context, WordTable& table) {
+    table.selectRow(pickRandomRow(context.generator, table.rowCount() - 1));
+    return table.textField(0);
+}
+
+} // namespace
+
+int pickRandomRow(RandomGenerator& generator, int n) {
+    const int folded = reduceBySubtraction(generator.rand(), ROW_PICK_FOLD);
+    // A single row is row 0 (there is nothing to subtract).
+    return n <= 0 ? 0 : reduceBySubtraction(folded, n);
+}
+
+std::string randomWordBySyllables(PoemContext& context, int syllables, RhymeSlot slot) {
+    std::string& group =
+        slot == RhymeSlot::A ? context.state.rhymeGroupA : context.state.rhymeGroupB;
+    const int start = context.generator.drawRemainder(RANDOM_START_BOUND);
+    try {
+        const WordQuery row = context.database.runQuery(
+            "SELECT syllcounts.WORD,wordlist.RHYMEGROUP FROM syllcounts LEFT JOIN "
+            "wordlist ON syllcounts.ID = wordlist.ID WHERE syllcounts.ID > " +
+            std::to_string(start) + " AND syllcounts.SYLLABLECOUNT = " + std::to_string(syllables) +
+            " AND wordlist.RHYMEGROUP > 0 LIMIT 1");
+        if (row.atEnd()) {
+            group = FALLBACK_RHYME_GROUP;
+            return NOT_FOUND_WORD;
+        }
+        group = row.textField(1);
+        return row.textField(0);
+    } catch (const CppSQLite3Exception&) {
+        return NOT_FOUND_WORD;
+    }
+}
+
+std::string randomRhymingWord(PoemContext& context, const std::string& group) {
+    const int start = context.generator.drawRemainder(RANDOM_START_BOUND);
+    try {
+        const WordQuery row = context.database.runQuery(
+            "SELECT wordlist.WORD,syllcounts.SYLLABLECOUNT FROM wordlist  LEFT JOIN syllcounts ON "
+            "wordlist.ID = syllcounts.ID WHERE wordlist.ID > " +
+            std::to_string(start) + " AND wordlist.RHYMEGROUP = " + group + " LIMIT 1");
+        if (!row.atEnd()) {
+            context.state.rhymeSyllables = row.intField(1, 0);
+            return row.textField(0);
+        }
+    } catch (const CppSQLite3Exception&) {
+    }
+    return findRhyme(context, context.state.stanzaEndWord);
+}
+
+std::string findRhyme(PoemContext& context, const std::string& word) {
+    const std::string core = splitWordMarks(word).core;
+    if (!isPlainWord(core))
+        return word;
+    const std::string group = queryFirstField(
+        context.database, "SELECT RHYMEGROUP FROM wordlist WHERE WORD = '" + core + "'");
+    if (group.empty() || group == "0")
+        return suffixMatchWord(context, core);
+    try {
+        WordTable rhymes =
+            context.database.loadTable("SELECT WORD FROM wordlist WHERE RHYMEGROUP = " + group);
+        return pickRandomWord(context, rhymes);
+    } catch (const CppSQLite3Exception&) {
+        return {};
+    }
+}
+
+std::string suffixMatchWord(PoemContext& context, const std::string& word) {
+    if (countCharacters(word) <= SUFFIX_LENGTH)
+        return word;
+    try {
+        WordTable matches =
+            context.database.loadTable("SELECT WORD FROM wordlist WHERE WORD LIKE '%" +
+                                       std::string(lastCharacters(word, SUFFIX_LENGTH)) + "'");
+        return matches.rowCount() > 0 ? pickRandomWord(context, matches) : word;
+    } catch (const CppSQLite3Exception& error) {
+        context.dialogs.showMessage(error.errorMessage(), "db error");
+        return word;
+    }
+}
+
+} // namespace zv
