@@ -56,7 +56,8 @@ struct CommandRun {
 };
 
 // The exact bytes of a file, or of standard input. A file that cannot be opened or read to its
-// end (a folder, say) is a usage error, never an empty input.
+// end, one that is not a regular file (a folder, a device, a pipe) and any input larger than
+// 1 GB are usage errors, never an empty or endless input.
 std::string readFileBytes(const std::string& path);
 std::string readStandardInput();
 

@@ -3,13 +3,17 @@
 #include "home/home_folder.h"
 #include "home/home_folder_setup.h"
 
+#include <cstdio>
+
 namespace zv::cli {
 
 std::string wordDatabasePath(const CommandRun& run) {
     if (run.has(DATABASE_OPTION.name))
         return run.value(DATABASE_OPTION.name, "");
     const std::string home = homeFolder();
-    setUpHomeFolder(home, ZV_DATA_DIR);
+    // The command goes on: what it lacks it reports itself.
+    if (const HomeFolderSetUp setUp = setUpHomeFolder(home, ZV_DATA_DIR); !setUp)
+        std::fprintf(stderr, "zivureduv-cli: %s\n", setUp.problem.c_str());
     return databasePath(home);
 }
 
