@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// The words of a page's visible text in page order, separated by single spaces: the title and
+// the body, without scripts, styles, noscript, templates, SVG pictures, frames, elements marked
+// hidden, comments or attribute values; entities decoded. Text runs on across inline elements
+// ("<b>w</b>ord" is one word) and breaks at every other element. White space, control
+// characters, "<", ">" and "&" separate words, so no word holds a character that the program's
+// HTML converter would read as markup. `html` is UTF-8.
+std::string pageWords(std::string_view html);
+
+// The words of a plain-text page, separated the same way.
+std::string textWords(std::string_view text);
+
+} // namespace zv
