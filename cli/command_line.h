@@ -3,6 +3,7 @@
 #include "engine/random_generator.h"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace zv::cli {
 // Exit statuses of zivureduv-cli.
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_CONVERSION_FAILED = 1;
+constexpr int EXIT_REQUEST_FAILED = 1; // a request that found no answer
 constexpr int EXIT_CHECK_FAILED = 2;
 constexpr int EXIT_USAGE = 64;
 
@@ -34,12 +36,14 @@ struct CommandSpec {
     std::vector<OptionSpec> options;
     bool readsInput; // takes FILE or standard input
     int (*run)(CommandRun&);
+    bool takesArgument = false; // one argument of its own (named in `usage`) instead of FILE
 };
 
 // One invocation of a command: its options, its input, the generator, and what it prints.
 struct CommandRun {
     std::map<std::string, std::vector<std::string>> options; // a flag maps to one empty value
     std::string input;
+    std::optional<std::string> argument; // of a command that takes one
     bool raw = false;
     RandomGenerator generator;
     std::string output; // written to standard output as exact bytes

@@ -13,5 +13,6 @@ int runShuffle(CommandRun& run);
 int runStats(CommandRun& run);
 int runShred(CommandRun& run);
 int runMix(CommandRun& run);
+int runWebfill(CommandRun& run);
 
 } // namespace zv::cli

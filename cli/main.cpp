@@ -40,6 +40,10 @@ std::string parseArguments(const CommandSpec& command, int argc, char** argv, Co
     for (int i = 0; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.rfind("--", 0) != 0 || argument == "--") {
+            if (command.takesArgument && !run.argument) {
+                run.argument = argument;
+                continue;
+            }
             if (!command.readsInput || !file.empty())
                 throw UsageError("unexpected argument " + argument);
             file = argument;
