@@ -93,10 +93,15 @@ void CompanionService::startIfNeeded(const std::string& host) {
     if (host != host_)
         return;
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (isListening(host_, std::chrono::milliseconds(500)))
+    // A service of ours that is still running may just be too busy to accept at once.
+    if (process_ > 0 && waitpid(process_, nullptr, WNOHANG) == 0)
         return;
-    stop(); // a service of ours that no longer answers
-    start();
+    process_ = -1;
+    if (standardInput_ >= 0)
+        close(standardInput_);
+    standardInput_ = -1;
+    if (!isListening(host_, std::chrono::milliseconds(500)))
+        start();
 }
 
 void CompanionService::start() {

@@ -2,9 +2,11 @@
 
 #include <gumbo.h>
 
-#include <array>
+#include <chrono>
+#include <csetjmp>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace zv {
@@ -176,23 +178,54 @@ void collectVisibleText(const GumboNode& document, WordCollector& words) {
     }
 }
 
-// Gumbo's memory for one parse, freed as a whole afterwards: the parse makes many small
-// allocations, and the tree is then dropped at once instead of node by node.
+// Gumbo's memory for one parse, within the parse's budget, freed as a whole afterwards: the
+// parse makes many small allocations, and the tree is then dropped at once instead of node by
+// node. The allocations are also where a parse that runs over its budget is stopped: the
+// parser is C and holds nothing outside this arena, so leaving it by longjmp loses nothing.
 class ParseArena {
   public:
+    ParseArena(std::size_t pageSize, const ParseBudget& budget)
+        : maxBytes_(pageSize * budget.bytesPerPageByte + budget.extraBytes),
+          deadline_(std::chrono::steady_clock::now() + budget.time) {}
+
+    // The parse of `html`, or nullptr when it ran over the budget.
+    const GumboOutput* parse(std::string_view html) {
+        GumboOptions options = kGumboDefaultOptions;
+        options.allocator = &ParseArena::allocate;
+        options.deallocator = &ParseArena::release;
+        options.userdata = this;
+        options.max_errors = 0; // the parse errors are of no use here and cost time
+        if (setjmp(overBudget_) != 0)
+            return nullptr;
+        return gumbo_parse_with_options(&options, html.data(), html.size());
+    }
+
+  private:
     static void* allocate(void* arena, std::size_t size) {
-        return static_cast<ParseArena*>(arena)->allocate(size);
+        auto& self = *static_cast<ParseArena*>(arena);
+        void* memory = self.allocate(size);
+        if (!memory)
+            std::longjmp(self.overBudget_, 1);
+        return memory;
     }
     static void release(void*, void*) {}
 
-  private:
-    void* allocate(std::size_t size) {
+    void* allocate(std::size_t size) noexcept {
         size = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+        if (++allocations_ % CLOCK_EVERY == 0 && std::chrono::steady_clock::now() > deadline_)
+            return nullptr;
         if (size > left_) {
             const std::size_t blockSize = size > BLOCK_SIZE ? size : BLOCK_SIZE;
-            blocks_.emplace_back(new std::max_align_t[(blockSize + sizeof(std::max_align_t) - 1) /
-                                                      sizeof(std::max_align_t)]);
-            next_ = reinterpret_cast<char*>(blocks_.back().get());
+            used_ += blockSize;
+            if (used_ > maxBytes_)
+                return nullptr;
+            auto* block =
+                new (std::nothrow) std::max_align_t[(blockSize + sizeof(std::max_align_t) - 1) /
+                                                    sizeof(std::max_align_t)];
+            if (!block)
+                return nullptr;
+            blocks_.emplace_back(block);
+            next_ = reinterpret_cast<char*>(block);
             left_ = blockSize;
         }
         void* memory = next_;
@@ -202,21 +235,24 @@ class ParseArena {
     }
 
     static constexpr std::size_t BLOCK_SIZE = 256 * 1024;
+    static constexpr unsigned CLOCK_EVERY = 256;
+    const std::size_t maxBytes_;
+    const std::chrono::steady_clock::time_point deadline_;
+    std::jmp_buf overBudget_;
     std::vector<std::unique_ptr<std::max_align_t[]>> blocks_;
     char* next_ = nullptr;
     std::size_t left_ = 0;
+    std::size_t used_ = 0;
+    unsigned allocations_ = 0;
 };
 
 } // namespace
 
-std::string pageWords(std::string_view html) {
-    ParseArena arena;
-    GumboOptions options = kGumboDefaultOptions;
-    options.allocator = &ParseArena::allocate;
-    options.deallocator = &ParseArena::release;
-    options.userdata = &arena;
-    options.max_errors = 0; // the parse errors are of no use here and cost time
-    const GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+std::optional<std::string> pageWords(std::string_view html, const ParseBudget& budget) {
+    ParseArena arena(html.size(), budget);
+    const GumboOutput* output = arena.parse(html);
+    if (!output)
+        return std::nullopt;
     WordCollector words(html.size() / 4);
     collectVisibleText(*output->document, words);
     return words.take();
