@@ -40,7 +40,8 @@ void waitWhilePainting(const std::function<void()>& work) {
 
 void runWebFillCommand(TextArea& area, Dialogs& dialogs, const QLineEdit& addressBox) {
     WordServiceRoute route;
-    route.host = QSettings().value(WORD_SERVICE_HOST_KEY, DEFAULT_WORD_SERVICE_HOST)
+    route.host = QSettings()
+                     .value(WORD_SERVICE_HOST_KEY, DEFAULT_WORD_SERVICE_HOST)
                      .toString()
                      .toStdString();
     route.companion = &companion();

@@ -97,6 +97,9 @@ class FixtureSite::Server : public httplib::Server {
             const std::string n = request.matches[1];
             response.set_content(page("Page " + n, "<p>words of page " + n + "</p>"), HTML);
         });
+        Get(R"(/article/(\d+)\.html)", [](const httplib::Request& request, auto& response) {
+            response.set_content(articlePage(std::stoul(request.matches[1]) * 1024), HTML);
+        });
         Get("/getpagewords.php", [this](const auto& request, auto& response) {
             standInForTheWordService(request, response);
         });
@@ -204,6 +207,39 @@ std::vector<FixtureSite::Request> FixtureSite::requests() const {
 
 void FixtureSite::forgetRequests() {
     server_->forgetRequests();
+}
+
+std::string articlePage(std::size_t bytes) {
+    static const char* const words[] = {
+        "the",   "council", "agreed", "on",     "a",       "new",   "plan",    "for",
+        "river", "bridge",  "after",  "months", "of",      "talks", "between", "towns",
+        "whose", "people",  "cross",  "it",     "daily",   "and",   "rain",    "delayed",
+        "work",  "while",   "costs",  "rose",   "sharply", "by",    "spring",  "summer"};
+    std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>River bridge "
+                       "plan agreed</title><style>body { font: 16px serif } .nav a { color: "
+                       "#333 } p { margin: 1em 0 }</style><script>window.analytics = { id: "
+                       "'x-1', track: function (e) { return e && e.type < 3; } };</script>"
+                       "</head><body><ul class=\"nav\"><li><a href=\"/\">Home</a></li><li>"
+                       "<a href=\"/news\">News</a></li><li><a href=\"/sport\">Sport</a></li>"
+                       "</ul><article>";
+    for (std::size_t n = 0; page.size() < bytes; ++n) {
+        if (n % 5 == 0)
+            page += "<h2 id=\"s" + std::to_string(n) + "\">Section " + std::to_string(n) + "</h2>";
+        page += "<p class=\"body-text\">";
+        for (std::size_t w = 0; w < 60; ++w) {
+            const std::string word = words[(n * 7 + w * 3) % 32];
+            if (w % 12 == 5)
+                page += "<a href=\"/story/" + std::to_string(n) + "\">" + word + "</a> ";
+            else if (w % 20 == 9)
+                page += "<b>" + word + "</b> ";
+            else if (w % 25 == 13)
+                page += "<em>" + word + "</em>, ";
+            else
+                page += word + " ";
+        }
+        page += "&amp; more.</p>\n";
+    }
+    return page + "</article><footer>&copy; The Daily Paper</footer></body></html>";
 }
 
 int freePort() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,6 +23,7 @@
 //   /slow.html         answers after 3 s
 //   /query?...         a page whose words are its own query, "&" and "=" turned into spaces
 //   /words/N.html      page N of many, whose words name N
+//   /article/N.html    an article page of about N KB (articlePage)
 //   /getpagewords.php  stands in for the word service: answers by its webURL ("long": 100 KB
 //                      of words; "slow": after 3 s; "error": status 500 with a page;
 //                      anything else: "<b>answer</b> for" and the address) and records every
@@ -47,6 +49,10 @@ class FixtureSite {
     class Server;
     Server* server_;
 };
+
+// A news-article-like page of about `bytes` bytes: a head with a style sheet and a script, a
+// menu, headings, and paragraphs of words with links and bold and italic runs.
+std::string articlePage(std::size_t bytes);
 
 // A port on loopback that nothing listens on just now.
 int freePort();
