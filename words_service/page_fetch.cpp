@@ -70,7 +70,8 @@ FetchedPage fetchPage(const std::string& url, const FetchLimits& limits) {
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectTimeout.count()));
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, long(limits.totalTimeout.count()));
     curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
-    curl_easy_setopt(curl.get(), CURLOPT_ACCEPT_ENCODING, ""); // every packing curl can unpack
+    // gzip and deflate are what every server offers.
+    curl_easy_setopt(curl.get(), CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, "zivureduv-words/5.4");
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &receive);
