@@ -1,5 +1,6 @@
 #include "words_service/page_decoding.h"
 
+#include "engine/word_marks.h"
 #include "render/text_encoding.h"
 
 #include <algorithm>
@@ -7,16 +8,6 @@
 
 namespace zv {
 namespace {
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return lowerAscii(c); });
-    return lower;
-}
 
 bool isCharsetCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -26,7 +17,7 @@ bool isCharsetCharacter(char c) {
 // The charset label after the first "charset" in `text`: "charset", optional white space,
 // "=", optional white space and quotes, then the label.
 std::string charsetAfterKeyword(std::string_view text) {
-    const std::string lower = lowerAscii(text);
+    const std::string lower = lowerCase(text);
     for (std::size_t at = lower.find("charset"); at != std::string::npos;
          at = lower.find("charset", at + 1)) {
         std::size_t position = at + 7;
@@ -96,7 +87,7 @@ std::string charsetOfContentType(std::string_view contentType) {
 }
 
 std::string charsetOfMeta(std::string_view page) {
-    const std::string head = lowerAscii(page.substr(0, 1024));
+    const std::string head = lowerCase(page.substr(0, 1024));
     for (std::size_t at = head.find("<meta"); at != std::string::npos;
          at = head.find("<meta", at + 1)) {
         const std::size_t end = head.find('>', at);

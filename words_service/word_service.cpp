@@ -1,5 +1,6 @@
 #include "words_service/word_service.h"
 
+#include "engine/word_marks.h"
 #include "words_service/page_decoding.h"
 #include "words_service/page_words.h"
 
@@ -15,17 +16,9 @@ namespace {
 // Workers that answer at the same time; more requests wait for a free one.
 constexpr std::size_t WORKERS = 64;
 
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return lower;
-}
-
 // "text/html; charset=utf-8" gives "text/html".
 std::string mediaTypeOf(std::string_view contentType) {
-    std::string type = lowerAscii(contentType.substr(0, contentType.find(';')));
+    std::string type = lowerCase(contentType.substr(0, contentType.find(';')));
     type.erase(0, type.find_first_not_of(" \t"));
     type.erase(type.find_last_not_of(" \t") + 1);
     return type;
