@@ -56,6 +56,8 @@ std::string fromWindows1252(std::string_view bytes) {
     return utf8;
 }
 
+} // namespace
+
 std::string repairedUtf8(std::string_view bytes) {
     std::string utf8;
     utf8.reserve(bytes.size());
@@ -79,8 +81,6 @@ std::string repairedUtf8(std::string_view bytes) {
     }
     return utf8;
 }
-
-} // namespace
 
 std::string charsetOfContentType(std::string_view contentType) {
     return charsetAfterKeyword(contentType);

@@ -20,4 +20,8 @@ std::string charsetOfMeta(std::string_view page);
 // well-formed character becomes U+FFFD.
 std::string decodePage(std::string_view page, std::string_view contentType);
 
+// The bytes as they are, but for every byte that does not belong to a well-formed UTF-8
+// character, which becomes U+FFFD.
+std::string repairedUtf8(std::string_view bytes);
+
 } // namespace zv

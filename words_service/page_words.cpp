@@ -1,5 +1,7 @@
 #include "words_service/page_words.h"
 
+#include "words_service/page_decoding.h"
+
 #include <gumbo.h>
 
 #include <chrono>
@@ -255,7 +257,8 @@ std::optional<std::string> pageWords(std::string_view html, const ParseBudget& b
         return std::nullopt;
     WordCollector words(html.size() / 4);
     collectVisibleText(*output->document, words);
-    return words.take();
+    // The parser turns some numeric character references (&#x2F6cccccc;) into broken UTF-8.
+    return repairedUtf8(words.take());
 }
 
 std::string textWords(std::string_view text) {

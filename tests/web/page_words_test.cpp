@@ -33,6 +33,7 @@ TEST(PageWords, KeepsTheVisibleTextInPageOrder) {
         {"&ldquo;quoted&rdquo; &mdash; dash", "\u201Cquoted\u201D \u2014 dash"},
         {"back\\slash {brace}", "back\\slash {brace}"},
         {"<p>\xEF\xBF\xBD replaced</p>", "\xEF\xBF\xBD replaced"},
+        {"x&#xD800;y &#x110000; &#x2F6cccccc;", "x\xEF\xBF\xBDy \xEF\xBF\xBD \xEF\xBF\xBD"},
     };
     for (const WordsCase& c : cases)
         EXPECT_EQ(zv::pageWords(c.html), c.words) << c.html;
