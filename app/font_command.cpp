@@ -40,6 +40,9 @@ void runFontCommand(QtTextArea& area, ShellDialogs& dialogs, const FontChoiceChe
             format.setFontUnderline(chosen->underline());
         }
         area.mergeCurrentCharFormat(format);
+        QFont chosenFont(chosen->family());
+        chosenFont.setPointSizeF(pointSizeOf(*chosen));
+        area.setChosenFont(chosenFont);
     }
     area.setFocus();
 }

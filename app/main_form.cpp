@@ -5,8 +5,8 @@
 #include "app/pictures.h"
 #include "app/text_area_commands.h"
 #include "app/web_fill_command.h"
-#include "db/home_folder.h"
 #include "engine/text_area_operations.h"
+#include "home/home_folder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -41,6 +41,8 @@ Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialo
     }
     // The form's own undo copy is the only undo; the editor keeps no history of its own.
     textArea_->setUndoRedoEnabled(false);
+    connect(textArea_->document(), &QTextDocument::contentsChanged, this,
+            [this] { textUnsaved_ = true; });
 }
 
 Czivureduv4View::~Czivureduv4View() = default;
@@ -79,6 +81,7 @@ void Czivureduv4View::initialUpdate() {
         control<QRadioButton>(id)->setChecked(true);
     window()->setWindowTitle("Zivureduv  Version 5.4");
     addTooltips();
+    textUnsaved_ = false;
 }
 
 void Czivureduv4View::buildCommandTable() {

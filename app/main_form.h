@@ -26,6 +26,10 @@ class Czivureduv4View : public QWidget, public FormControls {
     // Resets every control to its start value; run once after the form is placed in its window.
     void initialUpdate();
 
+    // Whether the text may be thrown away (by New, or by closing the program): asks first when
+    // text was typed, pasted or produced since the last save, open or New, offering to save.
+    bool mayDiscardText();
+
     QtTextArea& textArea() { return *textArea_; }
     const QString& homeFolder() const { return homeFolder_; }
     // Tracks count from 0.
@@ -54,10 +58,13 @@ class Czivureduv4View : public QWidget, public FormControls {
     void fontCommand();
     void printCommand();
     void openCommand();
-    void saveCommand();
+    // True when the text was written to a file.
+    bool saveCommand();
     void newCommand();
     void openUserGuide();
     void openWebSite();
+    // The system's "open" action; when it fails, a message names what could not be opened.
+    void openWithSystem(const QUrl& url, const QString& shownName);
     void showTrack(int track);
     void switchTrackOff(int track);
     // "Sequential Mix" and "Filter repeats" exclude each other: clicking one clears the other.
@@ -70,6 +77,8 @@ class Czivureduv4View : public QWidget, public FormControls {
     // Made the first time each track is shown; they live as long as the form.
     std::array<trackview*, 4> tracks_{};
     QString homeFolder_;
+    // Text changed since the last save, open or New.
+    bool textUnsaved_ = false;
     QPixmap background_; // stretched over the form when there is one
 };
 

@@ -1,25 +1,29 @@
 // The commands that belong to the shell itself: font, print, files, new, help and the track
 // switches.
 #include "app/control_ids.h"
+#include "app/discard_question.h"
 #include "app/font_command.h"
 #include "app/font_defaults.h"
 #include "app/main_form.h"
 #include "app/print_text.h"
 #include "app/text_area_commands.h"
+#include "app/track_window_place.h"
 #include "app/trackview.h"
-#include "db/home_folder.h"
 #include "engine/first_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_file.h"
 #include "engine/text_model.h"
+#include "home/home_folder.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 
 namespace zv {
 namespace {
 
 constexpr const char* PRINT_ERROR_CAPTION = "Zivureduv print error";
 constexpr const char* FILE_ERROR_CAPTION = "Zivureduv";
+constexpr const char* OPEN_ERROR_CAPTION = "Zivureduv";
 constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
 constexpr int OPENED_LINES = 75;
 // Empty and one-character lines of an opened file are left out.
@@ -33,17 +37,14 @@ int twipsOf(const QFont& font) {
 } // namespace
 
 void Czivureduv4View::applyFontDefaults() {
-    QTextCharFormat format;
-    format.setFontFamilies({"Courier"});
-    format.setFontPointSize(12);
+    QFont font("Courier", 12);
     const auto defaults = readFontDefaults((homeFolder_ + "/" + FONT_DEFAULTS_FILE).toStdString());
     // An empty face or a height that is no size leaves that part at its start-up value.
     if (defaults && !defaults->face.empty())
-        format.setFontFamilies({QString::fromStdString(defaults->face)});
+        font.setFamilies({QString::fromStdString(defaults->face)});
     if (defaults && defaults->twips > 0 && defaults->twips <= 32767)
-        format.setFontPointSize(defaults->twips / 20.0);
-    textArea_->document()->setDefaultFont(format.font());
-    textArea_->mergeCurrentCharFormat(format);
+        font.setPointSizeF(defaults->twips / 20.0);
+    textArea_->setChosenFont(font);
 }
 
 void Czivureduv4View::fontCommand() {
@@ -69,46 +70,72 @@ void Czivureduv4View::printCommand() {
 }
 
 void Czivureduv4View::openCommand() {
-    openTextFile(*textArea_, dialogs_, UndoCopy::Store, OPENED_LINES, [](std::string_view file) {
-        return collapseSpaces(firstLines(file, OPENED_LINES, SHORTEST_OPENED_LINE));
-    });
+    const bool opened = openTextFile(
+        *textArea_, dialogs_, UndoCopy::Store, OPENED_LINES, [](std::string_view file) {
+            return collapseSpaces(firstLines(file, OPENED_LINES, SHORTEST_OPENED_LINE));
+        });
+    if (opened)
+        textUnsaved_ = false;
 }
 
-void Czivureduv4View::saveCommand() {
+bool Czivureduv4View::saveCommand() {
     const std::optional<FileType> type = dialogs_.chooseFileType();
     if (!type)
-        return;
+        return false;
     const bool plain = *type == FileType::PlainText;
     const QString path = plain ? dialogs_.saveFileName("cutoutput.txt", "plain text (*.txt)")
                                : dialogs_.saveFileName("cutoutput.rtf", "rich text (*.rtf)");
     if (path.isEmpty())
-        return;
+        return false;
     const std::string content = plain ? plainTextOf(*textArea_) : textArea_->rtf();
-    if (const auto error = writeTextFile(path.toStdString(), content))
+    if (const auto error = writeTextFile(path.toStdString(), content)) {
         dialogs_.showMessage(fileErrorMessage(*error, path.toStdString()), FILE_ERROR_CAPTION);
+        return false;
+    }
+    textUnsaved_ = false;
+    return true;
+}
+
+bool Czivureduv4View::mayDiscardText() {
+    const bool unsaved = textUnsaved_ && !textArea_->toPlainText().trimmed().isEmpty();
+    return zv::mayDiscardText(unsaved, dialogs_, [this] { return saveCommand(); });
 }
 
 void Czivureduv4View::newCommand() {
+    if (!mayDiscardText())
+        return;
     saveUndo(*textArea_);
     textArea_->selectAll();
     textArea_->cut();
     textArea_->setFocus();
+    textUnsaved_ = false;
 }
 
 void Czivureduv4View::openUserGuide() {
-    dialogs_.openUrl(QUrl::fromLocalFile(homeFolder_ + "/userguide/userguide.html"));
+    const QString path = homeFolder_ + "/userguide/userguide.html";
+    openWithSystem(QUrl::fromLocalFile(path), path);
 }
 
 void Czivureduv4View::openWebSite() {
-    dialogs_.openUrl(QUrl(PRODUCT_WEB_ADDRESS));
+    openWithSystem(QUrl(PRODUCT_WEB_ADDRESS), PRODUCT_WEB_ADDRESS);
+}
+
+void Czivureduv4View::openWithSystem(const QUrl& url, const QString& shownName) {
+    // The system hands a missing file to a viewer without complaint, so it is looked for first.
+    const bool missing = url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile();
+    if (missing || !dialogs_.openUrl(url))
+        dialogs_.showMessage("The system could not open " + shownName.toStdString() + ".",
+                             OPEN_ERROR_CAPTION);
 }
 
 void Czivureduv4View::showTrack(int track) {
     control<QAbstractButton>(ids::trackOffs[track])->setChecked(true);
     trackOn_[track] = true;
-    if (!tracks_[track])
+    if (!tracks_[track]) {
         tracks_[track] = new trackview(track + 1, generator_, dialogs_,
                                        databasePath(homeFolder_.toStdString()), this);
+        placeBesideMainWindow(*tracks_[track], *window(), track);
+    }
     tracks_[track]->showTrack();
 }
 

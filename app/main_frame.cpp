@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "app/qt_dialogs.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -84,6 +85,14 @@ void CMainFrame::buildMenus() {
         if (id == ids::editUndo)
             menu->addSeparator();
     }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!view_->mayDiscardText()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -28,6 +28,8 @@ class CMainFrame : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Exit and the close box ask before unsaved text is thrown away.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildMenus();

@@ -1,6 +1,6 @@
 #include "app/pictures.h"
 
-#include "db/home_folder.h"
+#include "home/home_folder.h"
 
 #include <QFile>
 #include <QPainter>

@@ -70,8 +70,19 @@ std::unique_ptr<QPrinter> QtDialogs::defaultPrinter() {
     return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
 }
 
-void QtDialogs::openUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool QtDialogs::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+DiscardChoice QtDialogs::askDiscard(const std::string& question) {
+    const auto answer = QMessageBox::question(
+        owner_, "Zivureduv", QString::fromStdString(question),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return DiscardChoice::Save;
+    if (answer == QMessageBox::Discard)
+        return DiscardChoice::Discard;
+    return DiscardChoice::Keep;
 }
 
 std::unique_ptr<ShellDialogs> QtDialogs::dialogsFor(QWidget& window) {

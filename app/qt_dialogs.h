@@ -23,7 +23,8 @@ class QtDialogs : public ShellDialogs {
     std::optional<FileType> chooseFileType() override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::unique_ptr<QPrinter> defaultPrinter() override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
+    DiscardChoice askDiscard(const std::string& question) override;
     std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) override;
 
     // The wait message once it has been shown, else nothing.

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -19,7 +20,7 @@ Colour colourOf(const QColor& colour) {
 
 } // namespace
 
-QtTextArea::QtTextArea(QWidget* parent) : QTextEdit(parent) {}
+QtTextArea::QtTextArea(QWidget* parent) : QTextEdit(parent), chosenFont_(QApplication::font()) {}
 
 std::string QtTextArea::rtf() const {
     return writeRtf(styledDocumentOf(*document()));
@@ -76,6 +77,36 @@ SystemLook QtTextArea::systemLook() const {
     look.buttonFace = colourOf(palette.color(QPalette::Button));
     look.buttonText = colourOf(palette.color(QPalette::ButtonText));
     return look;
+}
+
+FontDescription QtTextArea::chosenFont() const {
+    const int halfPoints = qRound(chosenFont_.pointSizeF() * 2);
+    return FontDescription{chosenFont_.family().toStdString(), halfPoints / 2, halfPoints};
+}
+
+void QtTextArea::setChosenFont(const QFont& font) {
+    chosenFont_ = font;
+    document()->setDefaultFont(font);
+    QTextCharFormat format;
+    format.setFontFamilies({font.family()});
+    format.setFontPointSize(font.pointSizeF());
+    mergeCurrentCharFormat(format);
+}
+
+bool QtTextArea::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText();
+}
+
+void QtTextArea::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText())
+        return;
+    QTextCharFormat format;
+    format.setFontFamilies({chosenFont_.family()});
+    format.setFontPointSize(chosenFont_.pointSizeF());
+    QTextCursor cursor = textCursor();
+    cursor.insertText(source->text(), format);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 } // namespace zv

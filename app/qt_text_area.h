@@ -20,6 +20,20 @@ class QtTextArea : public QTextEdit, public TextArea {
     void scrollToTop() override;
     std::vector<std::string> displayLines() const override;
     SystemLook systemLook() const override;
+    FontDescription chosenFont() const override;
+
+    // The font of the area's results and of pasted text; it also becomes the font of new text.
+    void setChosenFont(const QFont& font);
+    const QFont& chosenQtFont() const { return chosenFont_; }
+
+  protected:
+    // Every way of pasting (the keys, the paste button, the context menu, dropping) brings the
+    // clipboard's text only, in the chosen font.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    QFont chosenFont_;
 };
 
 } // namespace zv

@@ -16,6 +16,10 @@ namespace zv {
 
 enum class FileType { PlainText, RichText };
 
+// The answer to the question before unsaved text is thrown away: save it first, throw it
+// away, or keep it and do nothing.
+enum class DiscardChoice { Save, Discard, Keep };
+
 // Everything the shell's own commands ask of the person at the screen or of the system, on
 // top of the message boxes and the wait message every command uses. The desktop program
 // shows the real dialogs; tests answer in code.
@@ -30,8 +34,11 @@ class ShellDialogs : public Dialogs {
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
     // The default printer, or none when no printer is installed.
     virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
-    // The system's "open" action for a local document or a web address.
-    virtual void openUrl(const QUrl& url) = 0;
+    // The system's "open" action for a local document or a web address; false when the
+    // system could not hand it to a program.
+    virtual bool openUrl(const QUrl& url) = 0;
+    // Asks before unsaved text is thrown away, offering to save it first.
+    virtual DiscardChoice askDiscard(const std::string& question) = 0;
     // The same kind of dialogs for another window (a track window), owned by it: its message
     // boxes and its wait message belong to that window.
     virtual std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) = 0;

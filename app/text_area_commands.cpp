@@ -28,15 +28,18 @@ void pasteText(QtTextArea& area, QLineEdit& webAddress, UndoCopy undo) {
     area.paste();
 }
 
-void openTextFile(QtTextArea& area, ShellDialogs& dialogs, UndoCopy undo, int lines,
+bool openTextFile(QtTextArea& area, ShellDialogs& dialogs, UndoCopy undo, int lines,
                   const std::function<std::string(std::string_view file)>& shown) {
     if (undo == UndoCopy::Store)
         saveUndo(area);
     const QString path = dialogs.openFileName("Text file (*.txt)");
+    std::optional<std::string> file;
     if (path.size() > 1)
-        if (const std::optional<std::string> file = readTextFile(path.toStdString(), lines))
-            displayHtml(area, shown(*file));
+        file = readTextFile(path.toStdString(), lines);
+    if (file)
+        displayHtml(area, shown(*file));
     area.scrollToTop();
+    return file.has_value();
 }
 
 } // namespace zv

@@ -23,8 +23,8 @@ void pasteText(QtTextArea& area, QLineEdit& webAddress, UndoCopy undo);
 
 // Asks for a text file and shows `shown` of its first `lines` lines in the area; a cancelled
 // dialog or a file that cannot be read leaves the text. The area scrolls to its first line
-// either way.
-void openTextFile(QtTextArea& area, ShellDialogs& dialogs, UndoCopy undo, int lines,
+// either way. True when a file was shown.
+bool openTextFile(QtTextArea& area, ShellDialogs& dialogs, UndoCopy undo, int lines,
                   const std::function<std::string(std::string_view file)>& shown);
 
 } // namespace zv

@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTextCharFormat>
 
 namespace zv {
 
@@ -33,11 +32,7 @@ trackview::trackview(int track, RandomGenerator& generator, ShellDialogs& ownerD
     generator_.seedFromClock();
     control<QAbstractButton>(trackids::snipSizes[0])->setChecked(true);
 
-    const QFont startFont("Courier", 10);
-    textArea_->document()->setDefaultFont(startFont);
-    QTextCharFormat startFormat;
-    startFormat.setFont(startFont);
-    textArea_->setCurrentCharFormat(startFormat);
+    textArea_->setChosenFont(QFont("Courier", 10));
     // The text keeps 10 pixels from the area's left and top edges.
     textArea_->document()->setDocumentMargin(10);
 

@@ -1,8 +1,8 @@
 #include "app/zivureduv_app.h"
 
-#include "app/home_folder_setup.h"
+#include "home/home_folder_setup.h"
 #include "app/main_frame.h"
-#include "db/home_folder.h"
+#include "home/home_folder.h"
 
 #include <QCoreApplication>
 

@@ -97,6 +97,8 @@ void BM_Command(benchmark::State& state) {
         window.dialogs->savePath = folder + "/saved";
         window.dialogs->font = QFont("Times New Roman", 14);
         window.dialogs->printerOutput = folder + "/printed.pdf";
+        // New asks before the unsaved words go; the answer lets them go.
+        window.dialogs->discardChoice = DiscardChoice::Discard;
         QApplication::clipboard()->setText(tenThousandWords());
         // The mix reads a switched-on track of the same length.
         window.frame->view().runCommand(ids::showTracks[0]);

@@ -1,8 +1,7 @@
+#include "cli/area_command.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/show_result.h"
 #include "engine/shuffle.h"
-#include "engine/text_model.h"
 
 namespace zv::cli {
 
@@ -23,8 +22,9 @@ ShuffleMode shuffleModeOf(const std::string& name) {
 int runShuffle(CommandRun& run) {
     const ShuffleMode mode = shuffleModeOf(run.value("mode", "words"));
     const int snipSize = mode == ShuffleMode::Words ? run.intValue("snip", 1, 1, 4) : 1;
-    showResult(run, collapseSpaces(shuffleText(run.input, mode, snipSize, run.generator)));
-    return EXIT_OK;
+    return runOnInputArea(run, [&](TextArea& area, Dialogs& dialogs) {
+        return runShuffle(area, dialogs, run.generator, mode, snipSize);
+    });
 }
 
 } // namespace zv::cli

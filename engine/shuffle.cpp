@@ -9,15 +9,14 @@ namespace zv {
 
 namespace {
 
+constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+
 int countSnips(int wordCount, int snipSize) {
-    const int snips = wordCount > 1 ? (wordCount - 1 + snipSize - 1) / snipSize : 0;
-    return std::min(snips, MAX_SNIPS);
+    return (wordCount + snipSize - 1) / snipSize;
 }
 
-// Only the first MAX_SNIPS snips and the word after them can count, so only they are indexed.
-void appendShuffledSnips(std::string& result, std::string_view text, int snipSize,
+void appendShuffledSnips(std::string& result, const TextIndex& index, int snipSize,
                          RandomGenerator& generator) {
-    const TextIndex index(leadingWords(text, MAX_SNIPS * snipSize + 1));
     for (const int snip : shuffleIndices(generator, countSnips(index.wordCount(), snipSize))) {
         const int start = snipSize * snip;
         result.append(index.word(start));
@@ -27,6 +26,20 @@ void appendShuffledSnips(std::string& result, std::string_view text, int snipSiz
         }
         result += ' ';
     }
+}
+
+// The pieces that take part: all but the one after the last mark when that one holds only
+// white space (its "." would be a stray mark of the shuffle's own).
+int piecesTakingPart(const TextIndex& index) {
+    const int last = index.sentenceCount() - 1;
+    const std::string finalPiece = index.sentence(last);
+    const bool blank =
+        finalPiece.find_first_not_of(WHITE_SPACE) == finalPiece.size() - 1; // only its "."
+    return blank ? last : last + 1;
+}
+
+bool startsWithWhiteSpace(std::string_view piece) {
+    return !piece.empty() && WHITE_SPACE.find(piece.front()) != std::string_view::npos;
 }
 
 char endMarkOf(std::string_view piece) {
@@ -41,29 +54,44 @@ char endMarkOf(std::string_view piece) {
 
 std::string shuffleWords(std::string_view text, int snipSize, RandomGenerator& generator) {
     std::string result;
-    appendShuffledSnips(result, text, snipSize, generator);
+    // Every word with one space, and the empty words that fill up the last snip.
+    result.reserve(text.size() + std::size_t(snipSize) + 1);
+    appendShuffledSnips(result, TextIndex(text), snipSize, generator);
     return result;
 }
 
 std::string shuffleSentences(std::string_view text, RandomGenerator& generator) {
-    const TextIndex index(leadingSentences(text, MAX_SNIPS));
+    const TextIndex index(text);
     std::string result;
-    for (const int piece : shuffleIndices(generator, std::min(index.sentenceCount(), MAX_SNIPS)))
-        index.appendSentence(result, piece);
+    // Every piece, a space in front of some, and the final piece's ".".
+    result.reserve(text.size() + std::size_t(index.sentenceCount()) + 1);
+    std::string piece;
+    for (const int position : shuffleIndices(generator, piecesTakingPart(index))) {
+        piece.clear();
+        index.appendSentence(piece, position);
+        if (!result.empty() && !startsWithWhiteSpace(piece))
+            result += ' ';
+        result += piece;
+    }
     return result;
 }
 
 std::string shuffleInsideSentences(std::string_view text, RandomGenerator& generator) {
     const TextIndex index(text);
+    const int pieces = piecesTakingPart(index);
     std::string result;
     std::string piece;
-    for (int i = 0; i < index.sentenceCount(); ++i) {
+    for (int i = 0; i < pieces; ++i) {
         piece.clear();
         index.appendSentence(piece, i);
         const char endMark = endMarkOf(piece);
-        piece.back() = ' ';
-        // The piece's words always end in a snip, whose closing space takes the end mark.
-        appendShuffledSnips(result, piece, 1, generator);
+        piece.pop_back(); // the piece's own mark
+        // Every piece ends with its mark, so its words start before the end.
+        const std::size_t wordsStart = std::min(piece.find_first_not_of(WHITE_SPACE), piece.size());
+        result.append(piece, 0, wordsStart);
+        // The last snip's closing space takes the end mark.
+        appendShuffledSnips(result, TextIndex(std::string_view(piece).substr(wordsStart)), 1,
+                            generator);
         result.back() = endMark;
     }
     return result;

@@ -10,22 +10,22 @@
 
 namespace zv {
 
-// The most snips (mode Words) or sentence pieces (mode Sentences) one shuffle permutes.
-constexpr int MAX_SNIPS = 1000;
-
 enum class ShuffleMode { Words = 0, Sentences = 1, InsideSentences = 2 };
 
 // Cuts the text into snips of snipSize words, each starting at a multiple of snipSize, and
-// puts them in random order, every snip followed by one space. Every word but the last starts
-// a snip when snipSize is 1; only the first MAX_SNIPS snips take part.
+// puts them in random order, every snip followed by one space. Every word of the text takes
+// part: there are ⌈words / snipSize⌉ snips, the last one filled up with empty words.
 std::string shuffleWords(std::string_view text, int snipSize, RandomGenerator& generator);
 
-// Puts the first MAX_SNIPS sentence pieces in random order, each with its own leading white
-// space and end mark; the piece after the last mark takes part with its added ".".
+// Puts the sentence pieces in random order, each with its own leading white space and end
+// mark; a piece placed after another without white space in front gets one space, so no two
+// sentences are glued together. The text after the last mark takes part, with an added ".",
+// only when it holds more than white space.
 std::string shuffleSentences(std::string_view text, RandomGenerator& generator);
 
-// Keeps the sentence pieces in order and shuffles the words inside each one; a piece ends with
-// "?" if it holds one after its first character, else "!" likewise, else ".".
+// Keeps the sentence pieces in order, each behind its own leading white space, and shuffles
+// the words inside each one; a piece ends with "?" if it holds one after its first character,
+// else "!" likewise, else ".". The text after the last mark counts as in shuffleSentences.
 std::string shuffleInsideSentences(std::string_view text, RandomGenerator& generator);
 
 // The shuffle of the chosen mode; the snip size counts in mode Words only.

@@ -73,17 +73,6 @@ std::string_view leadingWords(std::string_view text, int count) {
     return text.substr(0, end - 1);
 }
 
-std::string_view leadingSentences(std::string_view text, int count) {
-    std::size_t end = 0;
-    for (int mark = 0; mark < count; ++mark) {
-        const std::size_t at = text.find_first_of(SENTENCE_MARKS, end);
-        if (at == std::string_view::npos)
-            return text;
-        end = at + 1;
-    }
-    return text.substr(0, end);
-}
-
 bool hasMinimumText(std::string_view rtf) {
     return rtf.size() >= MIN_TEXT_LENGTH;
 }

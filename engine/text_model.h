@@ -29,9 +29,6 @@ bool hasMinimumText(std::string_view rtf);
 // The start of the text that holds its first `count` words, or the whole text when it has no
 // more; a command that reaches only so far need not index the rest.
 std::string_view leadingWords(std::string_view text, int count);
-// The start of the text up to and including its `count`-th sentence mark, or the whole text
-// when it has no more.
-std::string_view leadingSentences(std::string_view text, int count);
 
 // The word and sentence boundaries of one text, found once, so that each word and sentence
 // piece is had in constant time. Gives exactly what wordAt and sentenceAt give.

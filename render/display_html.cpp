@@ -8,7 +8,8 @@ void displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
     if (select == SelectFirst::yes)
         area.selectAll();
     const SystemLook look = area.systemLook();
-    const auto document = convert(html, look.guiFont, rgb(0, 0, 0), rgb(0xFF, 0xFF, 0xFF), look);
+    const auto document =
+        convert(html, area.chosenFont(), rgb(0, 0, 0), rgb(0xFF, 0xFF, 0xFF), look);
     area.setRtf(document ? *document : std::string());
 }
 

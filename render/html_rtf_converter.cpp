@@ -174,7 +174,8 @@ HtmlRtfConverter::HtmlRtfConverter(const FontDescription& defaultFont, Colour te
     : look_(look),
       // A screen that reports no resolution is taken as the usual 96 pixels per inch.
       twipsPerPixel_(1440 / (look.pixelsPerInch > 0 ? look.pixelsPerInch : 96)),
-      defaultHalfPoints_(halfPointsForHeight(defaultFont.height)) {
+      defaultHalfPoints_(defaultFont.halfPoints > 0 ? defaultFont.halfPoints
+                                                    : halfPointsForHeight(defaultFont.height)) {
     style_.face = defaultFont.face.substr(0, MAX_FACE_NAME);
     style_.size = defaultHalfPoints_;
     fontIndex(style_.face);

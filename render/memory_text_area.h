@@ -3,6 +3,7 @@
 #include "render/styled_document.h"
 #include "render/text_area.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ class MemoryTextArea : public TextArea {
     // "\r", except the last paragraph's, and a line cut by a line break ends with "\v".
     std::vector<std::string> displayLines() const override;
     SystemLook systemLook() const override { return look_; }
+    FontDescription chosenFont() const override { return chosenFont_.value_or(look_.guiFont); }
+    void setChosenFont(FontDescription font) { chosenFont_ = std::move(font); }
 
     // Replaces the content by the text in the given format (by default the look's GUI font).
     void setPlainText(std::string_view text);
@@ -37,6 +40,7 @@ class MemoryTextArea : public TextArea {
 
   private:
     SystemLook look_;
+    std::optional<FontDescription> chosenFont_;
     StyledDocument document_;
     int selectAllCount_ = 0;
     int scrollToTopCount_ = 0;

@@ -41,6 +41,8 @@ class RtfWriter {
     void controlWord(const char* word);
     void controlWord(const char* word, long parameter);
     void controlSymbol(const char* symbol);
+    // A byte as \'xx.
+    void hexSymbol(unsigned char byte);
     void literal(char character);
     // Colour table entry 0 is the automatic colour, so the document's colours count from 1.
     int colourNumber(const std::optional<Colour>& colour) {
@@ -160,7 +162,6 @@ void RtfWriter::writeAlignment(const std::optional<Alignment>& alignment) {
 }
 
 void RtfWriter::writeText(std::string_view text, bool inFaceName) {
-    static const char hexDigits[] = "0123456789abcdef";
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char byte = static_cast<unsigned char>(text[i]);
         char32_t character;
@@ -178,8 +179,7 @@ void RtfWriter::writeText(std::string_view text, bool inFaceName) {
             controlWord("line");
         } else if (byte < 0x20 || byte == 0x7F || (byte == ';' && inFaceName)) {
             // A semicolon would end the face name; control characters are not RTF text.
-            const char symbol[] = {'\'', hexDigits[byte >> 4], hexDigits[byte & 0xF], '\0'};
-            controlSymbol(symbol);
+            hexSymbol(byte);
         } else {
             // Other ASCII, and bytes that are not well-formed UTF-8, stand for themselves.
             literal(char(byte));
@@ -189,18 +189,23 @@ void RtfWriter::writeText(std::string_view text, bool inFaceName) {
 
 void RtfWriter::writeUnicode(char32_t character) {
     // \u takes a signed 16-bit number; characters past U+FFFF go as a surrogate pair. Each is
-    // followed by its one-character fallback for readers without Unicode.
-    const auto writeUnit = [this](char32_t unit) {
+    // followed by its one-character fallback for readers without Unicode: the Windows-1252
+    // byte where the code page has the character, else "?".
+    const auto writeUnit = [this](char32_t unit, std::optional<unsigned char> fallback) {
         controlWord("u", unit >= 0x8000 ? long(unit) - 0x10000 : long(unit));
-        out_ += '?';
-        needsDelimiter_ = false;
+        if (fallback) {
+            hexSymbol(*fallback);
+        } else {
+            out_ += '?';
+            needsDelimiter_ = false;
+        }
     };
     if (character > 0xFFFF) {
         character -= 0x10000;
-        writeUnit(0xD800 + (character >> 10));
-        writeUnit(0xDC00 + (character & 0x3FF));
+        writeUnit(0xD800 + (character >> 10), std::nullopt);
+        writeUnit(0xDC00 + (character & 0x3FF), std::nullopt);
     } else {
-        writeUnit(character);
+        writeUnit(character, windows1252Byte(character));
     }
 }
 
@@ -219,6 +224,12 @@ void RtfWriter::controlSymbol(const char* symbol) {
     out_ += '\\';
     out_ += symbol;
     needsDelimiter_ = false;
+}
+
+void RtfWriter::hexSymbol(unsigned char byte) {
+    static const char hexDigits[] = "0123456789abcdef";
+    const char symbol[] = {'\'', hexDigits[byte >> 4], hexDigits[byte & 0xF], '\0'};
+    controlSymbol(symbol);
 }
 
 void RtfWriter::literal(char character) {

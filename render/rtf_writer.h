@@ -8,7 +8,8 @@ namespace zv {
 
 // A standard RTF document of the styled document: font and colour tables, then the paragraphs
 // separated by \par (none after the last one), tabs as \tab, line breaks inside a paragraph
-// as \line, characters outside ASCII as \uN? under \uc1 and other control characters as \'xx.
+// as \line, characters outside ASCII as \uN under \uc1, each followed by its Windows-1252 byte
+// as \'xx (or "?" where the code page has none), and other control characters as \'xx.
 // Bytes that are not well-formed UTF-8 are written unchanged.
 std::string writeRtf(const StyledDocument& document);
 

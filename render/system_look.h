@@ -25,6 +25,9 @@ constexpr int blueOf(Colour c) {
 struct FontDescription {
     std::string face;
     int height = 0; // the system's logical height; negative means character height in pixels
+    // When above 0, the font's exact size, which the converter takes in place of the size its
+    // height maps to: a font the user chose keeps its size.
+    int halfPoints = 0;
 };
 
 // The system settings that shape how a result is shown: the default GUI font, the screen's

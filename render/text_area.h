@@ -23,6 +23,9 @@ class TextArea {
     virtual std::vector<std::string> displayLines() const = 0;
     // The default GUI font, screen resolution and system colours of the area's screen.
     virtual SystemLook systemLook() const { return SystemLook{}; }
+    // The font the user chose for this area, in which results are shown; the GUI font until
+    // one is chosen.
+    virtual FontDescription chosenFont() const { return systemLook().guiFont; }
 
     std::string& undoCopy() { return undoCopy_; }
     const std::string& undoCopy() const { return undoCopy_; }

@@ -13,6 +13,15 @@ char32_t windows1252Character(unsigned char byte) {
     return byte;
 }
 
+std::optional<unsigned char> windows1252Byte(char32_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<unsigned char>(character);
+    for (unsigned byte = 0x80; byte <= 0x9F; ++byte)
+        if (windows1252Character(static_cast<unsigned char>(byte)) == character)
+            return static_cast<unsigned char>(byte);
+    return std::nullopt;
+}
+
 void appendUtf8(std::string& out, char32_t character) {
     if ((character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF)
         character = 0xFFFD;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace zv {
 // The character that byte `byte` stands for in the Windows-1252 code page. The five bytes the
 // code page leaves undefined stand for the control characters of the same number.
 char32_t windows1252Character(unsigned char byte);
+
+// The Windows-1252 byte that stands for `character`, or nothing when the code page has none.
+std::optional<unsigned char> windows1252Byte(char32_t character);
 
 // Appends `character` encoded as UTF-8; a surrogate or a value past U+10FFFF is appended as
 // U+FFFD, the replacement character.

@@ -29,6 +29,8 @@ class FakeDialogs : public zv::ShellDialogs {
     std::optional<QFont> font;
     // Where the "default printer" writes its pages, as a PDF; empty for no printer.
     QString printerOutput;
+    bool urlOpens = true;
+    zv::DiscardChoice discardChoice = zv::DiscardChoice::Keep;
 
     // Records.
     std::vector<Message> messages;
@@ -38,6 +40,7 @@ class FakeDialogs : public zv::ShellDialogs {
     QString saveFilter;
     std::optional<QFont> fontShown;
     std::vector<QUrl> openedUrls;
+    std::vector<std::string> discardQuestions;
 
     void showMessage(const std::string& text, const std::string& caption) override {
         messages.push_back({text, caption});
@@ -68,7 +71,15 @@ class FakeDialogs : public zv::ShellDialogs {
         printer->setOutputFileName(printerOutput);
         return printer;
     }
-    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    bool openUrl(const QUrl& url) override {
+        openedUrls.push_back(url);
+        return urlOpens;
+    }
+    zv::DiscardChoice askDiscard(const std::string& question) override {
+        discardQuestions.push_back(question);
+        events.push_back("discard asked");
+        return discardChoice;
+    }
     // Each other window gets a FakeDialogs of its own, kept here for the test to answer.
     std::unique_ptr<zv::ShellDialogs> dialogsFor(QWidget&) override {
         auto dialogs = std::make_unique<FakeDialogs>();

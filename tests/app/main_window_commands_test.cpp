@@ -239,6 +239,7 @@ TEST_F(CommandTest, AFileThatCannotBeSavedIsReported) {
 
 TEST_F(CommandTest, NewPutsTheOldTextOnTheClipboardAndUndoBringsItBack) {
     setText("old words");
+    dialogs().discardChoice = DiscardChoice::Discard;
     view().runCommand(ids::fileNew);
     EXPECT_TRUE(text().isEmpty());
     EXPECT_EQ(QApplication::clipboard()->text(), "old words");
@@ -314,6 +315,7 @@ TEST_F(CommandTest, ReleasingTheRightButtonInTheFocusedTextAreaOpensTheContextMe
 
 TEST_F(CommandTest, KeysInTheTextAreaRunTheWindowsCommands) {
     setText("typed text");
+    dialogs().discardChoice = DiscardChoice::Discard;
     focusTextArea();
     QTest::keyClick(&area(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(text().isEmpty());
@@ -352,6 +354,8 @@ TEST_F(CommandTest, CtrlVInTheWebAddressBoxReplacesItsWholeContent) {
 // ---- help ----
 
 TEST_F(CommandTest, HelpOpensTheUserGuideAndTheWebSite) {
+    QDir().mkpath(home_.path() + "/userguide");
+    writeFile(home_.path() + "/userguide/userguide.html", "<html></html>");
     view().runCommand(ids::userGuide);
     view().runCommand(ids::webSite);
     ASSERT_EQ(dialogs().openedUrls.size(), 2u);
@@ -360,8 +364,9 @@ TEST_F(CommandTest, HelpOpensTheUserGuideAndTheWebSite) {
     EXPECT_EQ(dialogs().openedUrls[1].scheme(), "http");
 }
 
-TEST_F(CommandTest, ExitClosesTheWindowWithoutAsking) {
+TEST_F(CommandTest, ExitClosesTheWindowOnceTheTextMayGo) {
     setText("unsaved words");
+    dialogs().discardChoice = DiscardChoice::Discard;
     for (QAction* menu : frame_->menuBar()->actions())
         for (QAction* item : menu->menu()->actions())
             if (item->data().toInt() == 57665)

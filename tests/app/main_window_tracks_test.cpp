@@ -4,7 +4,7 @@
 
 #include "app/control_ids.h"
 #include "app/trackview.h"
-#include "db/home_folder.h"
+#include "home/home_folder.h"
 
 #include <QTimer>
 

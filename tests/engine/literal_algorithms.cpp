@@ -13,12 +13,10 @@ namespace zv::literal {
 std::string shuffleWords(const std::string& text, int snipSize, RandomGenerator& generator) {
     int words = countWords(text);
     int n = 0;
-    while (words > 1) {
+    while (words > 0) {
         words -= snipSize;
         ++n;
     }
-    if (n > 1000)
-        n = 1000;
     const std::vector<int> order = shuffleIndices(generator, n);
     std::string result;
     for (int i = 0; i < n; ++i) {
@@ -31,31 +29,53 @@ std::string shuffleWords(const std::string& text, int snipSize, RandomGenerator&
     return result;
 }
 
-std::string shuffleSentences(const std::string& text, RandomGenerator& generator) {
+static bool isWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The number of sentence pieces, less the last one when all it holds before its "." is
+// white space.
+static int sentencesTakingPart(const std::string& text) {
     int n = countSentences(text);
-    if (n > 1000)
-        n = 1000;
+    const std::string last = sentenceAt(text, n - 1);
+    bool blank = true;
+    for (std::size_t i = 0; i + 1 < last.size(); ++i)
+        if (!isWhite(last[i]))
+            blank = false;
+    if (blank)
+        n = n - 1;
+    return n;
+}
+
+std::string shuffleSentences(const std::string& text, RandomGenerator& generator) {
+    const int n = sentencesTakingPart(text);
     const std::vector<int> order = shuffleIndices(generator, n);
     std::string result;
-    for (int i = 0; i < n; ++i)
-        result += sentenceAt(text, order[i]);
+    for (int i = 0; i < n; ++i) {
+        const std::string piece = sentenceAt(text, order[i]);
+        if (i > 0 && !isWhite(piece[0]))
+            result += " ";
+        result += piece;
+    }
     return result;
 }
 
 std::string shuffleInsideSentences(const std::string& text, RandomGenerator& generator) {
-    const int n = countSentences(text);
+    const int n = sentencesTakingPart(text);
     std::string result;
     for (int i = 0; i < n; ++i) {
-        std::string piece = sentenceAt(text, i);
+        const std::string piece = sentenceAt(text, i);
         std::string endMark = ".";
         if (piece.find('!') != std::string::npos && piece.find('!', 1) != std::string::npos)
             endMark = "!";
         if (piece.find('?') != std::string::npos && piece.find('?', 1) != std::string::npos)
             endMark = "?";
-        piece = piece.substr(0, piece.size() - 1) + " ";
-        piece = shuffleWords(piece, 1, generator);
-        piece = piece.substr(0, piece.size() - 1) + endMark;
-        result += piece;
+        std::size_t lead = 0;
+        while (isWhite(piece[lead]))
+            ++lead;
+        const std::string words = piece.substr(lead, piece.size() - 1 - lead);
+        const std::string shuffled = shuffleWords(words, 1, generator);
+        result += piece.substr(0, lead) + shuffled.substr(0, shuffled.size() - 1) + endMark;
     }
     return result;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The text commands exactly as the program first did them: every word and sentence piece is
-// searched from the start of the text, and the statistics count with a pairwise scan. The
-// engine's indexed versions must give the same results, draw for draw.
+// The text commands written out plainly: every word and sentence piece is searched from the
+// start of the text, and the statistics count with a pairwise scan. The engine's indexed
+// versions must give the same results, draw for draw.
 
 #include "engine/random_generator.h"
 #include "engine/word_shredder.h"

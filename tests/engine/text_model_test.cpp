@@ -115,24 +115,21 @@ TEST(TextIndex, AgreesWithTheLiteralSearches) {
     }
 }
 
-TEST(TextModel, LeadingWordsAndSentences) {
+TEST(TextModel, LeadingWords) {
     const struct {
         const char* text;
         int count;
         const char* words;
-        const char* sentences;
     } cases[] = {
-        {"a b  c", 2, "a b", "a b  c"},
-        {"a b  c", 3, "a b ", "a b  c"},
-        {"a b  c", 9, "a b  c", "a b  c"},
-        {"Hi. Wow! Ok?", 2, "Hi. Wow!", "Hi. Wow!"},
-        {"x", 0, "", ""},
-        {"", 1, "", ""},
+        {"a b  c", 2, "a b"},
+        {"a b  c", 3, "a b "},
+        {"a b  c", 9, "a b  c"},
+        {"Hi. Wow! Ok?", 2, "Hi. Wow!"},
+        {"x", 0, ""},
+        {"", 1, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(leadingWords(c.text, c.count), c.words) << c.text << " " << c.count;
-        EXPECT_EQ(leadingSentences(c.text, c.count), c.sentences) << c.text << " " << c.count;
-    }
 }
 
 } // namespace

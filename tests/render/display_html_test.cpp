@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zv {
 namespace {
 
@@ -17,8 +19,12 @@ class RecordingArea : public TextArea {
     void scrollToTop() override { calls += "scroll;"; }
     std::vector<std::string> displayLines() const override { return {}; }
     SystemLook systemLook() const override { return look; }
+    FontDescription chosenFont() const override {
+        return chosen ? *chosen : TextArea::chosenFont();
+    }
 
     SystemLook look;
+    std::optional<FontDescription> chosen;
     std::string content = "old";
     std::string calls;
 };
@@ -31,6 +37,29 @@ TEST(DisplayHtml, SelectsThenReplacesTheContentInTheGuiFont) {
     EXPECT_EQ(area.content, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Mono;}}"
                             "{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green255\\blue255;}"
                             "\\pard\\plain\\tx0\\fs24x}");
+}
+
+TEST(DisplayHtml, ShowsTheResultInTheAreasChosenFont) {
+    const struct {
+        FontDescription chosen;
+        const char* fontTable;
+        const char* size;
+    } cases[] = {
+        {{"Courier", 15, 30}, "{\\f0\\fnil\\fcharset0 Courier;}", "\\fs30"},
+        {{"Arial", 11, 22}, "{\\f0\\fnil\\fcharset0 Arial;}", "\\fs22"},
+        {{"Times New Roman", 0, 21}, "{\\f0\\fnil\\fcharset0 Times New Roman;}", "\\fs21"},
+    };
+    for (const auto& c : cases) {
+        RecordingArea area;
+        area.look.guiFont = {"Mono", 12};
+        area.chosen = c.chosen;
+        displayHtml(area, "x<FONT SIZE=2>y</FONT>");
+        EXPECT_NE(area.content.find(c.fontTable), std::string::npos) << area.content;
+        EXPECT_NE(area.content.find(std::string("\\pard\\plain\\tx0") + c.size + "x"),
+                  std::string::npos)
+            << area.content;
+        EXPECT_EQ(area.content.find("Mono"), std::string::npos) << area.content;
+    }
 }
 
 TEST(DisplayHtml, FailedConversionEmptiesTheArea) {

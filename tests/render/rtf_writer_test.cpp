@@ -35,8 +35,11 @@ TEST(RtfWriter, EscapesTextOfOnePlainParagraph) {
         {"a\nb", " a\\par\nb"},
         {"end\n", " end\\par\n"},
         {"\x01\x1f\x7f\r", "\\'01\\'1f\\'7f\\'0d"},
-        {"caf\xC3\xA9", " caf\\u233?"},
-        {"\xE2\x82\xAC", "\\u8364?"},
+        {"caf\xC3\xA9", " caf\\u233\\'e9"},
+        {"\xE2\x82\xAC", "\\u8364\\'80"},
+        {"\xE2\x80\x9Cq\xE2\x80\x9D", "\\u8220\\'93q\\u8221\\'94"},
+        {"\xC2\x81\xC2\x80", "\\u129\\'81\\u128?"}, // U+0081 has a byte, U+0080 none
+        {"\xE4\xB8\xAD", "\\u20013?"},
         {"\xEF\xBF\xBF", "\\u-1?"},
         {"\xE8\x80\x80", "\\u-32768?"},
         {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},

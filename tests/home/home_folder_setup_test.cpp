@@ -1,4 +1,4 @@
-#include "app/home_folder_setup.h"
+#include "home/home_folder_setup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "db/home_folder.h"
+#include "home/home_folder.h"
 
 #include <pwd.h>
 #include <unistd.h>
