@@ -3,6 +3,7 @@
 #include "engine/random_generator.h"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace zv::cli {
 // Exit statuses of zivureduv-cli.
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_CONVERSION_FAILED = 1;
+constexpr int EXIT_REQUEST_FAILED = 1; // a request that found no answer
 constexpr int EXIT_CHECK_FAILED = 2;
 constexpr int EXIT_USAGE = 64;
 
