@@ -5,6 +5,7 @@
 #include "app/fill_commands.h"
 #include "app/pictures.h"
 #include "app/text_area_commands.h"
+#include "app/web_fill_command.h"
 #include "engine/text_area_operations.h"
 #include "home/home_folder.h"
 
@@ -109,6 +110,8 @@ void Czivureduv4View::buildCommandTable() {
     bind({ids::copy, ids::editCopy, ids::contextCopy}, [this] { textArea_->copy(); });
     bind({ids::paste, ids::editPaste, ids::contextPaste},
          [this] { pasteText(*textArea_, *control<QLineEdit>(ids::webAddress), UndoCopy::Store); });
+    bind({ids::webGo},
+         [this] { runWebFillCommand(*textArea_, dialogs_, *control<QLineEdit>(ids::webAddress)); });
     bind({ids::fileNew}, [this] { newCommand(); });
     bind({ids::userGuide}, [this] { openUserGuide(); });
     bind({ids::webSite}, [this] { openWebSite(); });

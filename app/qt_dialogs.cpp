@@ -6,10 +6,13 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrinterInfo>
+
+#include <iostream>
 
 namespace zv {
 
@@ -18,6 +21,11 @@ QtDialogs::QtDialogs(QWidget* owner) : owner_(owner) {}
 QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::showMessage(const std::string& text, const std::string& caption) {
+    // Off screen (a screenshot run) nobody could press OK, and the box would wait for ever.
+    if (QGuiApplication::platformName() == "offscreen") {
+        std::cerr << caption << ": " << text << '\n';
+        return;
+    }
     QMessageBox::information(owner_, QString::fromStdString(caption), QString::fromStdString(text),
                              QMessageBox::Ok);
 }

@@ -1,10 +1,12 @@
-// The commands of a track window: open, font, undo, clipboard, the Word Shredder and the fills.
+// The commands of a track window: open, font, undo, clipboard, the Word Shredder, the fills and
+// the web page fill.
 #include "app/fill_commands.h"
 #include "app/font_command.h"
 #include "app/qt_text_area.h"
 #include "app/text_area_commands.h"
 #include "app/track_control_ids.h"
 #include "app/trackview.h"
+#include "app/web_fill_command.h"
 #include "engine/first_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/word_shredder.h"
@@ -32,6 +34,9 @@ void trackview::buildCommandTable() {
     bind({trackids::copy, trackids::contextCopy}, [this] { textArea_->copy(); });
     bind({trackids::paste, trackids::contextPaste}, [this] {
         pasteText(*textArea_, *control<QLineEdit>(trackids::webAddress), UndoCopy::Skip);
+    });
+    bind({trackids::webGo}, [this] {
+        runWebFillCommand(*textArea_, *dialogs_, *control<QLineEdit>(trackids::webAddress));
     });
     bind({trackids::shred},
          [this] { runShredder(*textArea_, *dialogs_, fragmentType(), fragmentSize()); });

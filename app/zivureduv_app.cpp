@@ -10,7 +10,8 @@
 
 namespace zv {
 
-Czivureduv4App::Czivureduv4App() = default;
+Czivureduv4App::Czivureduv4App(std::unique_ptr<ShellDialogs> dialogs)
+    : dialogs_(std::move(dialogs)) {}
 
 Czivureduv4App::~Czivureduv4App() = default;
 
@@ -20,12 +21,18 @@ bool Czivureduv4App::initInstance() {
     // The desktop names the windows after the program's menu entry and shows its icon.
     QGuiApplication::setDesktopFileName("zivureduv");
     QGuiApplication::setWindowIcon(programIcon());
-    // A home folder that cannot be made leaves the commands that need its files to report
-    // them missing; the window itself still works.
-    setUpHomeFolder(homeFolder(), shippedDataFolder());
-    frame_ = std::make_unique<CMainFrame>(generator_);
+    const HomeFolderSetUp homeSetUp = setUpHomeFolder(homeFolder(), shippedDataFolder());
+    frame_ = std::make_unique<CMainFrame>(generator_, std::move(dialogs_));
     frame_->move(50, 50);
     frame_->show();
+    // The window works without the home folder; the commands that need its files report
+    // them missing when they run.
+    if (!homeSetUp)
+        frame_->dialogs().showMessage(
+            homeSetUp.problem +
+                "\n\nZivureduv starts without it: the commands that need the word database, the "
+                "user guide or the other files of the program will report them missing.",
+            "Zivureduv home folder");
     return true;
 }
 

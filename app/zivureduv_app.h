@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell_dialogs.h"
 #include "engine/random_generator.h"
 
 #include <memory>
@@ -12,16 +13,20 @@ class CMainFrame;
 // window. A QApplication must exist first.
 class Czivureduv4App {
   public:
-    Czivureduv4App();
+    // Without `dialogs` the main window shows the real dialogs.
+    explicit Czivureduv4App(std::unique_ptr<ShellDialogs> dialogs = nullptr);
     ~Czivureduv4App();
 
-    // Shows the main window at (50, 50); false when the program cannot start.
+    // Sets up the home folder and shows the main window at (50, 50); a home folder that
+    // cannot be set up is reported in a message box, and the program starts all the same.
+    // False when the program cannot start.
     bool initInstance();
 
     CMainFrame& mainFrame() { return *frame_; }
     RandomGenerator& generator() { return generator_; }
 
   private:
+    std::unique_ptr<ShellDialogs> dialogs_; // until the main window takes them
     RandomGenerator generator_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -79,5 +79,25 @@ BENCHMARK(BM_MixSequential)
     ->Range(10000, 1000000)
     ->Unit(benchmark::kMillisecond);
 
+// One track of a single long word beside one of as many one-letter words, with the long word
+// picked three times in four: every pick of it repeats the first, so "Filter repeats" keeps it
+// once. The range is the length of each track in bytes.
+void BM_MixFilterRepeatsOfALongWord(benchmark::State& state) {
+    const auto bytes = std::size_t(state.range(0));
+    std::string words;
+    while (words.size() + 2 <= bytes)
+        words += words.empty() ? "a" : " a";
+    const Tracks tracks = {switchedOnTrack(std::string(bytes, 'x'), 150, 1, false),
+                           switchedOnTrack(words, 50, 1, false)};
+    RandomGenerator generator;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mixTracks(tracks, true, generator));
+}
+
+BENCHMARK(BM_MixFilterRepeatsOfALongWord)
+    ->RangeMultiplier(4)
+    ->Range(128 << 10, 2 << 20)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace zv

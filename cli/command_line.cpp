@@ -1,39 +1,80 @@
 #include "cli/command_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace zv::cli {
 
 namespace {
 
-std::string readAll(std::FILE* file, const std::string& name) {
+// Past this an input cannot be a text a person works on, and reading it on would only
+// exhaust the memory.
+constexpr std::size_t MAX_INPUT_BYTES = std::size_t(1) << 30;
+
+UsageError unreadable(const std::string& name, const std::string& why) {
+    return UsageError("cannot read " + name + ": " + why);
+}
+
+void checkSize(std::size_t size, const std::string& name) {
+    if (size > MAX_INPUT_BYTES)
+        throw unreadable(name, "larger than 1 GB");
+}
+
+struct OpenFile {
+    int descriptor;
+    ~OpenFile() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+};
+
+// Reads to the end; a regular file's size is checked before anything is read.
+std::string readAll(int descriptor, const std::string& name, bool onlyRegularFile) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        throw unreadable(name, std::strerror(errno));
+    const bool regular = S_ISREG(status.st_mode);
+    if (onlyRegularFile && !regular)
+        throw unreadable(name, S_ISDIR(status.st_mode) ? "a folder" : "not a regular file");
     std::string bytes;
+    if (regular) {
+        checkSize(std::size_t(status.st_size), name);
+        bytes.reserve(std::size_t(status.st_size));
+    }
     char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    if (std::ferror(file))
-        throw UsageError("cannot read " + name + ": " + std::strerror(errno));
-    return bytes;
+    for (;;) {
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got == 0)
+            return bytes;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw unreadable(name, std::strerror(errno));
+        }
+        checkSize(bytes.size() + std::size_t(got), name);
+        bytes.append(buffer, std::size_t(got));
+    }
 }
 
 } // namespace
 
 std::string readFileBytes(const std::string& path) {
-    errno = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file)
-        throw UsageError("cannot read " + path + ": " + std::strerror(errno));
-    return readAll(file.get(), path);
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer before it could be
+    // refused.
+    const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.descriptor < 0)
+        throw unreadable(path, std::strerror(errno));
+    fcntl(file.descriptor, F_SETFL, fcntl(file.descriptor, F_GETFL) & ~O_NONBLOCK);
+    return readAll(file.descriptor, path, true);
 }
 
 std::string readStandardInput() {
-    return readAll(stdin, "standard input");
+    return readAll(STDIN_FILENO, "standard input", false);
 }
 
 std::string CommandRun::value(const std::string& name, const std::string& fallback) const {

@@ -3,6 +3,7 @@
 #include "engine/random_generator.h"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace zv::cli {
 // Exit statuses of zivureduv-cli.
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_CONVERSION_FAILED = 1;
+constexpr int EXIT_REQUEST_FAILED = 1; // a request that found no answer
 constexpr int EXIT_CHECK_FAILED = 2;
 constexpr int EXIT_USAGE = 64;
 
@@ -56,7 +58,8 @@ struct CommandRun {
 };
 
 // The exact bytes of a file, or of standard input. A file that cannot be opened or read to its
-// end (a folder, say) is a usage error, never an empty input.
+// end, one that is not a regular file (a folder, a device, a pipe) and any input larger than
+// 1 GB are usage errors, never an empty or endless input.
 std::string readFileBytes(const std::string& path);
 std::string readStandardInput();
 

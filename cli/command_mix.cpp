@@ -1,3 +1,4 @@
+#include "cli/area_command.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/show_result.h"
@@ -7,14 +8,6 @@
 namespace zv::cli {
 
 namespace {
-
-// The mix asks nothing of the person at the screen.
-class SilentDialogs : public Dialogs {
-  public:
-    void showMessage(const std::string&, const std::string&) override {}
-    void showWaitMessage() override {}
-    void hideWaitMessage() override {}
-};
 
 int wholeNumber(const std::string& text, const std::string& what, int low, int high) {
     std::size_t end = 0;
@@ -76,12 +69,14 @@ int runMix(CommandRun& run) {
     for (const std::string& option : run.values("track"))
         switchTrackOn(option, tracks);
     MemoryTextArea mainArea;
-    SilentDialogs dialogs;
+    MessageLog messages;
     const std::optional<std::string> result =
-        runMixCommand(mainArea, dialogs, tracks, settings, run.generator);
+        runMixCommand(mainArea, messages, tracks, settings, run.generator);
+    run.error = messages.text();
     if (result) // otherwise the empty main area stays as it was
         showResult(run, *result);
-    return EXIT_OK;
+    // A mix refused with a message failed; one that every fader at 0 left undone did not.
+    return messages.text().empty() ? EXIT_OK : EXIT_CHECK_FAILED;
 }
 
 } // namespace zv::cli

@@ -5,10 +5,13 @@
 namespace zv::cli {
 
 int runRtf2Text(CommandRun& run) {
-    auto text = rtfToText(run.input);
-    if (!text)
+    RtfReadResult result = readRtf(run.input);
+    if (result.status != RtfReadStatus::ok) {
+        run.error =
+            "zivureduv-cli rtf2text: not a readable RTF document: " + rtfReadFailure(result);
         return EXIT_CONVERSION_FAILED;
-    run.output = std::move(*text);
+    }
+    run.output = std::move(result.text);
     return EXIT_OK;
 }
 

@@ -100,6 +100,14 @@ const std::vector<CommandSpec>& commandTable() {
          {},
          true,
          runRansom},
+        {"webfill",
+         "[--host HOST:PORT] ADDRESS",
+         "print the words of the web page at ADDRESS as the word-extraction service on HOST "
+         "(default 127.0.0.1:8054, started when nothing answers there) gives them",
+         {{"host", true}},
+         false,
+         runWebfill,
+         true},
     };
     return table;
 }

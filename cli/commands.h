@@ -20,5 +20,6 @@ int runFill(CommandRun& run);
 int runWordbook(CommandRun& run);
 int runBoard(CommandRun& run);
 int runRansom(CommandRun& run);
+int runWebfill(CommandRun& run);
 
 } // namespace zv::cli

@@ -91,7 +91,7 @@ int runCommand(const CommandSpec& command, int argc, char** argv) {
         const int status = command.run(run);
         std::fwrite(run.output.data(), 1, run.output.size(), stdout);
         if (!run.error.empty())
-            std::fprintf(stderr, "%s\n", run.error.c_str());
+            std::fprintf(stderr, run.error.back() == '\n' ? "%s" : "%s\n", run.error.c_str());
         return status;
     } catch (const UsageError& error) {
         std::fprintf(stderr, "zivureduv-cli %s: %s\nusage: zivureduv-cli %s %s%s\n",

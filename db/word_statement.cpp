@@ -34,8 +34,8 @@ void WordStatement::checkStatement() const {
 
 void WordStatement::bind(int parameter, std::string_view text) {
     checkStatement();
-    const int result = sqlite3_bind_text(statement_, parameter, text.data(), int(text.size()),
-                                         SQLITE_TRANSIENT);
+    const int result =
+        sqlite3_bind_text(statement_, parameter, text.data(), int(text.size()), SQLITE_TRANSIENT);
     if (result != SQLITE_OK)
         throw CppSQLite3Exception(result, "Error binding string param");
 }

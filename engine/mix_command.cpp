@@ -22,9 +22,14 @@ std::optional<std::string> runMixCommand(TextArea& mainArea, Dialogs& dialogs,
                                          RandomGenerator& generator) {
     const Tracks tracks = gatherTracks(inputs);
     // The mix reads only the tracks, so it can be made before the frame saves the main area.
-    std::optional<std::string> mix = settings.sequential
-                                         ? mixSequential(tracks)
-                                         : mixTracks(tracks, settings.filterRepeats, generator);
+    std::optional<std::string> mix;
+    try {
+        mix = settings.sequential ? mixSequential(tracks)
+                                  : mixTracks(tracks, settings.filterRepeats, generator);
+    } catch (const MixTooLarge& tooLarge) {
+        dialogs.showMessage(std::string("The mix would be too large: ") + tooLarge.what() + ".",
+                            "MIX TOO LARGE");
+    }
     if (!mix) {
         finishEdit(mainArea, dialogs);
         return std::nullopt;

@@ -34,8 +34,9 @@ Tracks gatherTracks(const TrackInputs& inputs);
 
 // The "mix" button: mixes the tracks into the main area, whose previous content becomes its undo
 // copy; no minimum-text check is made. Returns the result as handed to displayHtml. When every
-// switched-on fader is at 0 but the tracks hold words, no weighted mix can be made: the area and
-// its undo copy are left as they were and nothing is returned.
+// switched-on fader is at 0 but the tracks hold words, no weighted mix can be made, and a mix
+// too large to make is refused with a message: in both cases the area and its undo copy are
+// left as they were and nothing is returned.
 std::optional<std::string> runMixCommand(TextArea& mainArea, Dialogs& dialogs,
                                          const TrackInputs& inputs, const MixSettings& settings,
                                          RandomGenerator& generator);

@@ -3,14 +3,17 @@
 #include "engine/suffix_automaton.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace zv {
 
 namespace {
 
-int totalWords(const Tracks& tracks) {
-    int words = 0;
+// The number of picks of a weighted mix, and the words a sequential mix makes at least; four
+// tracks of a gigabyte hold more words than an int counts.
+std::int64_t totalWords(const Tracks& tracks) {
+    std::int64_t words = 0;
     for (const TrackState& track : tracks)
         if (track.trackOn)
             words += track.count;
@@ -25,18 +28,44 @@ int totalFaders(const Tracks& tracks) {
     return faders;
 }
 
+using TrackIndexes = std::array<std::optional<TextIndex>, TRACK_COUNT>;
+
 // The word index of every switched-on track, built once per mix.
-std::array<std::optional<TextIndex>, TRACK_COUNT> indexTracks(const Tracks& tracks) {
-    std::array<std::optional<TextIndex>, TRACK_COUNT> indexes;
+TrackIndexes indexTracks(const Tracks& tracks) {
+    TrackIndexes indexes;
     for (int k = 0; k < TRACK_COUNT; ++k)
         if (tracks[k].trackOn)
             indexes[k].emplace(tracks[k].text);
     return indexes;
 }
 
+// Stands in for the result where only its length matters: it counts the bytes appended and
+// stops the mix as soon as they pass `limit`, before the result is ever allocated.
+class SizeCheck {
+  public:
+    explicit SizeCheck(std::size_t limit) : limit_(limit) {}
+
+    void append(std::string_view text) { grow(text.size()); }
+    SizeCheck& operator+=(char) {
+        grow(1);
+        return *this;
+    }
+    void grow(std::size_t bytes) {
+        size_ += bytes;
+        if (size_ > limit_)
+            throw MixTooLarge(limit_);
+    }
+    std::size_t size() const { return size_; }
+
+  private:
+    std::size_t limit_;
+    std::size_t size_ = 0;
+};
+
 // Appends word `first` and the words after it up to `snipSize` words, joined by single spaces.
 // Words at or past the track's end are empty.
-void appendSnip(std::string& out, const TextIndex& words, int first, int snipSize) {
+template <typename Result>
+void appendSnip(Result& out, const TextIndex& words, int first, int snipSize) {
     out.append(words.word(first));
     for (int i = 1; i < snipSize; ++i) {
         out += ' ';
@@ -59,39 +88,82 @@ int trackOwningDraw(const Tracks& tracks, int r) {
     return -1;
 }
 
+// The picks of a weighted mix in order, each handed to `take` as the track it came from and
+// its snip, or as -1 and an empty snip for a draw that chose no track (the pick is then a
+// lone space). A track's snip is a view into its text.
+template <typename Take>
+void drawPicks(const Tracks& tracks, const TrackIndexes& indexes, RandomGenerator& generator,
+               const Take& take) {
+    const std::int64_t picks = totalWords(tracks);
+    const int faders = totalFaders(tracks);
+    for (std::int64_t n = 0; n < picks; ++n) {
+        const int k = trackOwningDraw(tracks, generator.drawReduced(faders));
+        if (k < 0)
+            take(k, std::string_view());
+        else
+            take(k, pickFromTrack(*indexes[k], tracks[k].count, tracks[k].snipSize, generator));
+    }
+}
+
+// Appends a pick: the snip with its space, or a lone space for a draw that chose no track.
+template <typename Result>
+void appendPick(Result& out, const Tracks& tracks, int track, std::string_view snip) {
+    out.append(snip);
+    if (track < 0 || !tracks[track].glue)
+        out += ' ';
+}
+
+std::string mixWithoutFilter(const Tracks& tracks, const TrackIndexes& indexes,
+                             RandomGenerator& generator) {
+    // The draws are made twice, on a copy first, so a result too large is refused before
+    // anything is allocated, and the one that fits is allocated once.
+    RandomGenerator rehearsal = generator;
+    SizeCheck size(MAX_MIX_BYTES);
+    drawPicks(tracks, indexes, rehearsal,
+              [&](int k, std::string_view snip) { appendPick(size, tracks, k, snip); });
+    std::string result;
+    result.reserve(size.size());
+    drawPicks(tracks, indexes, generator,
+              [&](int k, std::string_view snip) { appendPick(result, tracks, k, snip); });
+    return result;
+}
+
 // "Filter repeats": a pick is kept only when the result built so far does not contain it. The
 // result's suffix automaton answers in time proportional to the pick. A snip that was picked
-// before, from the same place of the same track, is answered at once: it was either appended
-// then or dropped because the result held it, and the result only grows, so it holds it still.
-class RepeatFilter {
-  public:
-    explicit RepeatFilter(const Tracks& tracks) {
-        for (int k = 0; k < TRACK_COUNT; ++k)
-            pickedAt_[k].resize(tracks[k].text.size() + 1);
-    }
-
-    // True, and the pick made part of the result, when the result does not contain it. The pick
-    // holds the snip that starts at byte `start` of track `track`'s text, or is a lone space
-    // when `track` is below 0.
-    bool admit(std::string_view pick, int track, std::size_t start) {
-        if (track >= 0) {
-            const bool pickedBefore = pickedAt_[track][start];
-            pickedAt_[track][start] = true;
-            if (pickedBefore)
-                return false;
+// before, from the same place of the same track, is answered at once, before it is copied: it
+// was either appended then or dropped because the result held it, and the result only grows,
+// so it holds it still. So each place of a track is copied and searched at most once.
+std::string mixWithFilter(const Tracks& tracks, const TrackIndexes& indexes,
+                          RandomGenerator& generator) {
+    std::array<std::vector<bool>, TRACK_COUNT> pickedAt;
+    for (int k = 0; k < TRACK_COUNT; ++k)
+        pickedAt[k].resize(tracks[k].text.size() + 1);
+    SuffixAutomaton searchable;
+    SizeCheck size(MAX_FILTERED_MIX_BYTES);
+    std::string result;
+    std::string pick;
+    drawPicks(tracks, indexes, generator, [&](int k, std::string_view snip) {
+        if (k >= 0) {
+            const std::size_t start = std::size_t(snip.data() - tracks[k].text.data());
+            if (pickedAt[k][start])
+                return;
+            pickedAt[k][start] = true;
         }
-        if (result_.contains(pick))
-            return false;
-        result_.extend(pick);
-        return true;
-    }
-
-  private:
-    SuffixAutomaton result_;
-    std::array<std::vector<bool>, TRACK_COUNT> pickedAt_;
-};
+        pick.clear();
+        appendPick(pick, tracks, k, snip);
+        if (searchable.contains(pick))
+            return;
+        size.grow(pick.size());
+        searchable.extend(pick);
+        result += pick;
+    });
+    return result;
+}
 
 } // namespace
+
+MixTooLarge::MixTooLarge(std::size_t limit)
+    : std::length_error("more than " + std::to_string(limit >> 20) + " MB of text") {}
 
 TrackState switchedOnTrack(std::string text, int fader, int snipSize, bool glue) {
     const int count = countWords(text);
@@ -110,42 +182,20 @@ std::string_view pickFromTrack(const TextIndex& words, int count, int snipSize,
 
 std::optional<std::string> mixTracks(const Tracks& tracks, bool filterRepeats,
                                      RandomGenerator& generator) {
-    const int picks = totalWords(tracks);
-    const int faders = totalFaders(tracks);
-    if (picks > 0 && faders == 0)
+    if (totalWords(tracks) > 0 && totalFaders(tracks) == 0)
         return std::nullopt;
-    const auto indexes = indexTracks(tracks);
-    std::optional<RepeatFilter> repeatFilter;
-    if (filterRepeats)
-        repeatFilter.emplace(tracks);
-    std::string result;
-    std::string pick;
-    for (int n = 0; n < picks; ++n) {
-        const int k = trackOwningDraw(tracks, generator.drawReduced(faders));
-        std::size_t snipStart = 0;
-        if (k < 0) {
-            pick = " ";
-        } else {
-            const TrackState& track = tracks[k];
-            const std::string_view snip =
-                pickFromTrack(*indexes[k], track.count, track.snipSize, generator);
-            snipStart = std::size_t(snip.data() - track.text.data());
-            pick = snip;
-            if (!track.glue)
-                pick += ' ';
-        }
-        if (!repeatFilter || repeatFilter->admit(pick, k, snipStart))
-            result += pick;
-    }
-    return result;
+    const TrackIndexes indexes = indexTracks(tracks);
+    return filterRepeats ? mixWithFilter(tracks, indexes, generator)
+                         : mixWithoutFilter(tracks, indexes, generator);
 }
 
-std::string mixSequential(const Tracks& tracks) {
-    const int target = totalWords(tracks);
-    const auto indexes = indexTracks(tracks);
+namespace {
+
+template <typename Result>
+void mixSequentialInto(Result& result, const Tracks& tracks, const TrackIndexes& indexes) {
+    const std::int64_t target = totalWords(tracks);
     std::array<int, TRACK_COUNT> cursor{};
-    std::string result;
-    for (int produced = 0; produced < target;) {
+    for (std::int64_t produced = 0; produced < target;) {
         for (int k = 0; k < TRACK_COUNT; ++k) {
             const TrackState& track = tracks[k];
             if (!track.trackOn)
@@ -159,6 +209,18 @@ std::string mixSequential(const Tracks& tracks) {
                 result += ' ';
         }
     }
+}
+
+} // namespace
+
+std::string mixSequential(const Tracks& tracks) {
+    const TrackIndexes indexes = indexTracks(tracks);
+    // Measured first, so a result too large is refused before anything is allocated.
+    SizeCheck size(MAX_MIX_BYTES);
+    mixSequentialInto(size, tracks, indexes);
+    std::string result;
+    result.reserve(size.size());
+    mixSequentialInto(result, tracks, indexes);
     return result;
 }
 

@@ -3,9 +3,9 @@
 #include "db/cpp_sqlite3_exception.h"
 #include "db/word_database.h"
 #include "engine/text_file.h"
-#include "render/utf8.h"
 #include "fill/wordbook_catalogue.h"
 #include "fill/wordbook_fill.h"
+#include "render/utf8.h"
 
 #include <algorithm>
 #include <optional>

@@ -14,13 +14,20 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
+
+// The user's home: $HOME, else the user's entry in the password database; a relative path
+// names no folder (it would follow the working folder), so it counts as none.
 std::string userHome() {
-    std::string home = environment("HOME");
-    if (home.empty()) {
-        if (const passwd* entry = getpwuid(getuid()))
-            home = entry->pw_dir;
-    }
-    return home;
+    const std::string home = environment("HOME");
+    if (isAbsolute(home))
+        return home;
+    if (const passwd* entry = getpwuid(getuid());
+        entry && entry->pw_dir && isAbsolute(entry->pw_dir))
+        return entry->pw_dir;
+    return "";
 }
 
 // The folder and the name joined by one "/".
@@ -38,13 +45,14 @@ std::string homeFolder() {
         return ownHome;
     // The XDG rule: a relative XDG_DATA_HOME is invalid and is ignored.
     const std::string dataHome = environment("XDG_DATA_HOME");
-    if (!dataHome.empty() && dataHome.front() == '/')
+    if (isAbsolute(dataHome))
         return joined(dataHome, "zivureduv54");
-    return joined(userHome(), ".local/share/zivureduv54");
+    const std::string home = userHome();
+    return home.empty() ? "" : joined(home, ".local/share/zivureduv54");
 }
 
 std::string databasePath(const std::string& home) {
-    return joined(home, "words54.db");
+    return home.empty() ? "" : joined(home, "words54.db");
 }
 
 } // namespace zv

@@ -3,8 +3,8 @@
 #include "db/cpp_sqlite3_exception.h"
 #include "db/query_first_field.h"
 #include "db/word_database.h"
-#include "render/utf8.h"
 #include "engine/word_marks.h"
+#include "render/utf8.h"
 
 namespace zv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "db/cpp_sqlite3_exception.h"
 #include "engine/text_area_operations.h"
-#include "render/utf8.h"
 #include "poems/haiku.h"
 #include "poems/open_word_database.h"
 #include "poems/poem_mix.h"
 #include "poems/word_samples.h"
+#include "render/utf8.h"
 
 namespace zv {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "db/word_database.h"
 #include "engine/text_area_operations.h"
-#include "render/utf8.h"
 #include "engine/word_marks.h"
 #include "poems/syllables.h"
 #include "render/display_html.h"
+#include "render/utf8.h"
 
 #include <cctype>
 #include <exception>

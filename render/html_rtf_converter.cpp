@@ -104,9 +104,13 @@ void appendNumber(std::string& out, std::string_view controlWord, long long numb
 }
 
 // A face name goes into the font table as RTF text, so its own braces and backslashes must
-// not end the table early.
+// not end the table early, nor its semicolons the face's entry.
 void appendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
+        if (c == ';') {
+            out += "\\'3b";
+            continue;
+        }
         if (c == '\\' || c == '{' || c == '}')
             out += '\\';
         out += c;

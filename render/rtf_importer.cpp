@@ -1,5 +1,6 @@
 #include "render/rtf_importer.h"
 
+#include "render/rtf_group_stack.h"
 #include "render/text_encoding.h"
 
 #include <algorithm>
@@ -138,6 +139,14 @@ struct GroupState {
     int background = 0;
     std::optional<Alignment> alignment;
     long unicodeFallbackLength = 1;
+
+    bool operator==(const GroupState& other) const {
+        return destination == other.destination && font == other.font &&
+               sizeHalfPoints == other.sizeHalfPoints && bold == other.bold &&
+               italic == other.italic && underline == other.underline &&
+               textColour == other.textColour && background == other.background &&
+               alignment == other.alignment && unicodeFallbackLength == other.unicodeFallbackLength;
+    }
 };
 
 struct ControlWord {
@@ -147,9 +156,6 @@ struct ControlWord {
     long long parameterOr(long long fallback) const { return hasParameter ? parameter : fallback; }
 };
 
-// Nesting beyond this depth is not saved: such groups share the state of the deepest saved
-// one, which keeps memory bounded on hostile input. Real documents nest a few dozen deep.
-constexpr std::size_t maxSavedDepth = 4096;
 // Longer face names are cut; a face name is copied into every run that uses it.
 constexpr std::size_t maxFaceLength = 256;
 
@@ -184,8 +190,7 @@ class RtfImporter {
     std::string_view in_;
     std::size_t position_ = 0;
     GroupState state_;
-    std::vector<GroupState> savedStates_;
-    std::size_t unsavedDepth_ = 0;
+    RtfGroupStack<GroupState> savedStates_;
     long long fallbackToSkip_ = 0;
     char32_t danglingHighSurrogate_ = 0;
 
@@ -259,11 +264,7 @@ StyledDocument RtfImporter::import() {
 
 void RtfImporter::openGroup() {
     fallbackToSkip_ = 0;
-    if (savedStates_.size() < maxSavedDepth) {
-        savedStates_.push_back(state_);
-    } else {
-        ++unsavedDepth_;
-    }
+    savedStates_.push(state_);
 }
 
 void RtfImporter::closeGroup() {
@@ -275,11 +276,8 @@ void RtfImporter::closeGroup() {
         faces_[fontBeingNamed_] = std::move(faceName_);
         faceName_.clear();
     }
-    if (unsavedDepth_ > 0) {
-        --unsavedDepth_;
-    } else if (!savedStates_.empty()) {
-        state_ = savedStates_.back();
-        savedStates_.pop_back();
+    if (!savedStates_.empty()) {
+        state_ = savedStates_.pop();
         // A paragraph takes the formatting in effect where it ends. One that has no text yet
         // takes the restored alignment, unless this closed the document's outermost group.
         if (!savedStates_.empty() && state_.destination == Destination::Body &&

@@ -1,5 +1,6 @@
 #include "render/rtf_reader.h"
 
+#include "render/rtf_group_stack.h"
 #include "render/text_encoding.h"
 
 #include <algorithm>
@@ -153,6 +154,9 @@ class RtfTextReader {
 
     RtfReadStatus read();
     std::string takeText() { return std::move(text_); }
+    // After a failed read: the byte the reader stopped on, or the length for a text that
+    // ended with groups open.
+    std::size_t stoppedAt() const { return stoppedAt_; }
 
   private:
     enum class Destination { normal, skip };
@@ -162,9 +166,13 @@ class RtfTextReader {
         Destination destination;
         InputState input;
         int fallbackCount;
+        bool operator==(const Group& other) const {
+            return destination == other.destination && input == other.input &&
+                   fallbackCount == other.fallbackCount;
+        }
     };
 
-    RtfReadStatus openGroup();
+    void openGroup();
     RtfReadStatus closeGroup();
     RtfReadStatus readKeyword();
     void applyKeyword(std::string_view name, bool hasParameter, long long parameter);
@@ -178,8 +186,9 @@ class RtfTextReader {
 
     std::string_view rtf_;
     std::size_t position_ = 0;
+    std::size_t stoppedAt_ = 0;
     std::string text_;
-    std::vector<Group> groups_;
+    RtfGroupStack<Group> groups_;
 
     Destination destination_ = Destination::normal;
     InputState input_ = InputState::normal;
@@ -204,7 +213,7 @@ RtfReadStatus RtfTextReader::read() {
         RtfReadStatus status = RtfReadStatus::ok;
         switch (c) {
         case '{':
-            status = openGroup();
+            openGroup();
             break;
         case '}':
             status = closeGroup();
@@ -223,32 +232,32 @@ RtfReadStatus RtfTextReader::read() {
                 readPlainRun();
             }
         }
-        if (status != RtfReadStatus::ok)
+        if (status != RtfReadStatus::ok) {
+            stoppedAt_ = position_ - 1;
             return status;
+        }
     }
-    if (!groups_.empty())
+    if (!groups_.empty()) {
+        stoppedAt_ = rtf_.size();
         return RtfReadStatus::unmatchedBrace;
+    }
     flushHighSurrogate();
     return RtfReadStatus::ok;
 }
 
-RtfReadStatus RtfTextReader::openGroup() {
-    if (groups_.size() >= std::size_t(MAX_RTF_GROUP_DEPTH))
-        return RtfReadStatus::stackOverflow;
-    groups_.push_back({destination_, input_, fallbackCount_});
+void RtfTextReader::openGroup() {
+    groups_.push({destination_, input_, fallbackCount_});
     input_ = InputState::normal;
     fallbackLeft_ = 0;
-    return RtfReadStatus::ok;
 }
 
 RtfReadStatus RtfTextReader::closeGroup() {
     if (groups_.empty())
         return RtfReadStatus::stackUnderflow;
-    const Group& group = groups_.back();
+    const Group group = groups_.pop();
     destination_ = group.destination;
     input_ = group.input;
     fallbackCount_ = group.fallbackCount;
-    groups_.pop_back();
     fallbackLeft_ = 0;
     return RtfReadStatus::ok;
 }
@@ -418,7 +427,26 @@ RtfReadResult readRtf(std::string_view rtf) {
     result.status = reader.read();
     if (result.status == RtfReadStatus::ok)
         result.text = reader.takeText();
+    else
+        result.stoppedAt = reader.stoppedAt();
     return result;
+}
+
+std::string rtfReadFailure(const RtfReadResult& result) {
+    const std::string where = "at byte " + std::to_string(result.stoppedAt + 1);
+    switch (result.status) {
+    case RtfReadStatus::stackUnderflow:
+        return "the \"}\" " + where + " closes no group";
+    case RtfReadStatus::unmatchedBrace:
+        return "a group opened with \"{\" is still open at the end";
+    case RtfReadStatus::invalidHex:
+        return "\\' is not followed by two hexadecimal digits " + where;
+    case RtfReadStatus::endOfFile:
+        return "the text ends right after a backslash";
+    case RtfReadStatus::ok:
+        break;
+    }
+    return "";
 }
 
 std::optional<std::string> rtfToText(std::string_view rtf) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,24 +11,26 @@ namespace zv {
 enum class RtfReadStatus {
     ok,
     stackUnderflow, // a "}" without its "{"
-    stackOverflow,  // groups nested deeper than MAX_RTF_GROUP_DEPTH
     unmatchedBrace, // a "{" still open at the end
     invalidHex,     // a \' not followed by two hexadecimal digits
     endOfFile,      // the text ends right after a backslash
 };
 
-// Deeper nesting than this is taken as a broken document rather than read on.
-constexpr int MAX_RTF_GROUP_DEPTH = 10000;
-
 struct RtfReadResult {
     RtfReadStatus status = RtfReadStatus::ok;
     std::string text; // empty unless the read succeeded
+    // Where a failed read stopped: the offset of the byte at fault, or the length of the text
+    // when it ended with a group open.
+    std::size_t stoppedAt = 0;
 };
 
 // The characters of the document body as plain UTF-8 text: paragraph marks and line breaks
 // become line feeds, tabs stay tabs; font and colour tables, style sheets, document
 // information, pictures, headers, footers and similar groups are left out.
 RtfReadResult readRtf(std::string_view rtf);
+
+// Why a read failed, in words for the person who gave the text; empty for a success.
+std::string rtfReadFailure(const RtfReadResult& result);
 
 // The plain text of an RTF document, or nothing when the document is malformed.
 std::optional<std::string> rtfToText(std::string_view rtf);

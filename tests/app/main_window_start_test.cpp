@@ -3,10 +3,12 @@
 
 #include "app/control_ids.h"
 #include "app/fader.h"
+#include "app/zivureduv_app.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -275,6 +277,40 @@ TEST(StartWindowFontDefaultsTest, TheFontDefaultsFileSetsTheStartFont) {
         EXPECT_EQ(format.fontFamilies().toStringList(), QStringList{c.face});
         EXPECT_EQ(format.fontPointSize(), c.points);
     }
+}
+
+// The program on a home folder that cannot be made (a plain file stands where a folder of its
+// path must be): the start-up says which folder and why, and the window comes up all the same.
+TEST(ProgramStart, AHomeFolderThatCannotBeSetUpIsReportedAndTheProgramStarts) {
+    ScopedHome scratch;
+    const QString plainFile = scratch.path() + "/plainfile";
+    std::ofstream(plainFile.toStdString()) << "not a folder";
+    const QString home = plainFile + "/zivureduv54";
+    const QByteArray previousHome = qgetenv("ZIVUREDUV_HOME");
+    qputenv("ZIVUREDUV_HOME", home.toUtf8());
+    auto dialogs = std::make_unique<FakeDialogs>();
+    FakeDialogs& shown = *dialogs;
+    Czivureduv4App program(std::move(dialogs));
+    EXPECT_TRUE(program.initInstance());
+    qputenv("ZIVUREDUV_HOME", previousHome);
+    EXPECT_TRUE(program.mainFrame().isVisible());
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(shown.messages[0].caption, "Zivureduv home folder");
+    EXPECT_EQ(shown.messages[0].text,
+              "The home folder \"" + home.toStdString() +
+                  "\" cannot be made: Not a directory.\n\nZivureduv starts without it: the "
+                  "commands that need the word database, the user guide or the other files of the "
+                  "program will report them missing.");
+}
+
+TEST(ProgramStart, AHomeFolderSetUpWithoutTroubleShowsNoMessage) {
+    ScopedHome home;
+    auto dialogs = std::make_unique<FakeDialogs>();
+    FakeDialogs& shown = *dialogs;
+    Czivureduv4App program(std::move(dialogs));
+    EXPECT_TRUE(program.initInstance());
+    EXPECT_TRUE(shown.messages.empty());
+    EXPECT_TRUE(QFile::exists(home.path() + "/words54.db"));
 }
 
 } // namespace

@@ -126,8 +126,8 @@ TEST_F(BoardWindowTest, ClickOnTheFirstLetterEditsTheSnip) {
     openBoard("old word");
     // Cancelling leaves the snip as it is.
     QTest::mouseClick(&mouseTarget(view()), Qt::LeftButton, {}, firstLetter("word1"));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return windowDialogs().textQuestions.size() == 1; }, BROWSER_TIMEOUT_MS));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowDialogs().textQuestions.size() == 1; },
+                                BROWSER_TIMEOUT_MS));
     EXPECT_EQ(evaluate("document.getElementById('word1').innerText").toString(), "word");
 
     windowDialogs().textAnswer = "new <i>text</i>";

@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
 # Runs zivureduv-cli as a user does and compares its exact output with the expected bytes.
-# Each case is one file in cases/: a line "args: ...", an optional "stdin:" block, and an
-# "expect:" block (or "status: N" for the exit status); blocks run to the next header line.
+# Each case is one file in cases/: a line "args: ...", an optional "stdin:" block (or a line
+# "stdin-file: PATH"), an "expect:" block, an optional "stderr:" block and "status: N" for the
+# exit status; blocks run to the next header line.
 # The last newline of a block is not part of it; where exact bytes matter (carriage returns,
 # a final line feed), a line "expect-hex: ..." gives the expected output in hexadecimal.
 # The shell reads the arguments, so a case names a file of files/ as $here/files/NAME, the word
-# database (the optional second argument) as $words_db, and a fresh copy of it that the case may
-# change as $scratch_db.
+# database (the optional second argument) as $words_db, a fresh copy of it that the case may
+# change as $scratch_db, and files made for the run in $scratch: over_1gb, a file of 1 GB and
+# one byte that takes no room on the disk; long_word, one word of 64 KB; many_words, 10,000
+# words.
 set -u
 cli=$1
 words_db=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+truncate -s $((1024 * 1024 * 1024 + 1)) "$scratch/over_1gb"
+head -c 65536 /dev/zero | tr '\0' x > "$scratch/long_word"
+yes a | head -n 10000 | tr '\n' ' ' > "$scratch/many_words"
+headers='^(stdin:|stdin-file:|expect:|expect-hex:|stderr:|status:|args:)'
+# The lines of a case's block under header $1, up to the next header, without the last newline.
+block() {
+    awk -v header="^$1\$" -v headers="$headers" \
+        '$0 ~ header {on=1; next} $0 ~ headers {on=0} on' "$case_file" | perl -pe 'chomp if eof'
+}
 failures=0
 for case_file in "$here"/cases/*.case; do
     [ -e "$case_file" ] || continue
@@ -19,25 +33,32 @@ for case_file in "$here"/cases/*.case; do
     status=$(sed -n 's/^status: //p' "$case_file")
     status=${status:-0}
     stdin_file=$(mktemp); expect_file=$(mktemp); actual_file=$(mktemp)
-    awk '/^stdin:$/{on=1;next} /^(expect:|expect-hex:|status:|args:)/{on=0} on' "$case_file" \
-        | perl -pe 'chomp if eof' > "$stdin_file"
-    awk '/^expect:$/{on=1;next} /^(stdin:|expect-hex:|status:|args:)/{on=0} on' "$case_file" \
-        | perl -pe 'chomp if eof' > "$expect_file"
+    expect_error_file=$(mktemp); error_file=$(mktemp)
+    block stdin: > "$stdin_file"
+    block expect: > "$expect_file"
+    block stderr: > "$expect_error_file"
+    stdin_from=$(sed -n 's/^stdin-file: //p' "$case_file")
+    [ -z "$stdin_from" ] || eval "stdin_file_to_use=$stdin_from"
     expect_hex=$(sed -n 's/^expect-hex: //p' "$case_file")
     [ -z "$expect_hex" ] || perl -e 'print pack("H*", join("", @ARGV))' $expect_hex > "$expect_file"
     if grep -q '\$\(words\|scratch\)_db' <<< "$args" && [ -z "$words_db" ]; then
         echo "skip $name: no word database given"
-        rm -f "$stdin_file" "$expect_file" "$actual_file"
+        rm -f "$stdin_file" "$expect_file" "$actual_file" "$expect_error_file" "$error_file"
         continue
     fi
-    scratch_dir=$(mktemp -d)
+    scratch_dir=$(mktemp -d -p "$scratch")
     scratch_db=$scratch_dir/words54.db
     if grep -q '\$scratch_db' <<< "$args"; then cp "$words_db" "$scratch_db"; fi
     eval "set -- $args"
-    "$cli" "$@" < "$stdin_file" > "$actual_file" 2>/dev/null
+    "$cli" "$@" < "${stdin_file_to_use:-$stdin_file}" > "$actual_file" 2> "$error_file"
     actual_status=$?
+    unset stdin_file_to_use
     if [ "$actual_status" != "$status" ]; then
         echo "FAIL $name: exit status $actual_status, expected $status"
+        failures=$((failures + 1))
+    elif grep -q '^stderr:$' "$case_file" && ! cmp -s "$expect_error_file" <(perl -pe 'chomp if eof' "$error_file"); then
+        echo "FAIL $name: standard error differs"
+        diff "$expect_error_file" "$error_file" | head -20
         failures=$((failures + 1))
     elif grep -q '^expect\(:$\|-hex: \)' "$case_file" && ! cmp -s "$expect_file" "$actual_file"; then
         echo "FAIL $name: output differs"
@@ -46,7 +67,7 @@ for case_file in "$here"/cases/*.case; do
     else
         echo "ok   $name"
     fi
-    rm -f "$stdin_file" "$expect_file" "$actual_file"
+    rm -f "$stdin_file" "$expect_file" "$actual_file" "$expect_error_file" "$error_file"
     rm -rf "$scratch_dir"
 done
 [ "$failures" -eq 0 ]

@@ -10,12 +10,16 @@ namespace {
 
 class CountingDialogs : public Dialogs {
   public:
-    void showMessage(const std::string&, const std::string&) override { ++messages; }
+    void showMessage(const std::string& text, const std::string& caption) override {
+        ++messages;
+        lastMessage = {text, caption};
+    }
     void showWaitMessage() override {}
     void hideWaitMessage() override { ++waitsHidden; }
 
     int messages = 0;
     int waitsHidden = 0;
+    std::pair<std::string, std::string> lastMessage;
 };
 
 TrackInput trackOf(std::string text, int fader = 100, int snipSize = 1, bool glue = false) {
@@ -79,6 +83,22 @@ TEST_F(MixCommandTest, EveryFaderAtZeroLeavesTheAreaAndItsUndoCopyAlone) {
     EXPECT_EQ(dialogs.waitsHidden, 1);
     // The sequential mix ignores the faders.
     EXPECT_EQ(mix({trackOf("a b", 0), trackOf("c", 0)}, {false, true}), "a c b c ");
+}
+
+TEST_F(MixCommandTest, AMixTooLargeIsRefusedWithAMessageAndTheAreaKept) {
+    mainArea.undoCopy() = "earlier";
+    std::string words = "a";
+    for (int i = 0; i < 10000; ++i)
+        words += " a";
+    const TrackInputs tracks = {trackOf(std::string(64 * 1024, 'x')), trackOf(words)};
+    EXPECT_EQ(mix(tracks, {false, true}), std::nullopt);
+    EXPECT_EQ(dialogs.messages, 1);
+    EXPECT_EQ(dialogs.lastMessage,
+              std::make_pair(std::string("The mix would be too large: more than 256 MB of text."),
+                             std::string("MIX TOO LARGE")));
+    EXPECT_EQ(mainArea.rtf(), oldRtf);
+    EXPECT_EQ(mainArea.undoCopy(), "earlier");
+    EXPECT_EQ(dialogs.waitsHidden, 1);
 }
 
 } // namespace

@@ -250,5 +250,60 @@ TEST(TrackMixer, AgreesWithTheLiteralMixes) {
     EXPECT_GT(compared, 2000);
 }
 
+// "a a a ... a": `count` one-letter words.
+std::string manyWords(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += i ? " a" : "a";
+    return text;
+}
+
+// One very long word beside many short ones: each pick of the long word adds all of it, so a
+// few hundred kilobytes of tracks would make a result of hundreds of megabytes.
+TEST(TrackMixer, AResultPastItsLimitIsRefusedBeforeItIsMade) {
+    const std::string longWord(64 * 1024, 'x');
+    const struct {
+        const char* name;
+        Tracks tracks;
+        bool sequential;
+        bool filterRepeats;
+        std::string limit;
+    } cases[] = {
+        {"weighted", makeTracks({on(longWord, 200), on(manyWords(10000), 1)}), false, false,
+         "more than 256 MB of text"},
+        {"sequential", makeTracks({on(longWord), on(manyWords(10000))}), true, false,
+         "more than 256 MB of text"},
+        // The filtered result is indexed as it grows, so its limit is lower.
+        {"filtered", makeTracks({on(std::string(5 << 20, 'y'), 200), on("b c", 1)}), false, true,
+         "more than 4 MB of text"},
+    };
+    for (const auto& c : cases) {
+        RandomGenerator generator;
+        try {
+            if (c.sequential)
+                mixSequential(c.tracks);
+            else
+                mixTracks(c.tracks, c.filterRepeats, generator);
+            ADD_FAILURE() << c.name << ": the mix was made";
+        } catch (const MixTooLarge& tooLarge) {
+            EXPECT_EQ(tooLarge.what(), c.limit) << c.name;
+        }
+    }
+}
+
+// The same tracks with "Filter repeats": the long word is kept once, and every later pick of
+// it is dropped without being copied or searched again.
+TEST(TrackMixer, FilteredRepeatsOfALongWordAreDroppedAtOnce) {
+    const std::string longWord(2 << 20, 'x');
+    const Tracks tracks = makeTracks({on(longWord, 150), on(manyWords(1 << 20), 50)});
+    RandomGenerator generator;
+    generator.srand(7);
+    const std::optional<std::string> mix = mixTracks(tracks, true, generator);
+    ASSERT_TRUE(mix);
+    EXPECT_LE(mix->size(), longWord.size() + 3);
+    EXPECT_NE(mix->find(longWord + ' '), std::string::npos);
+    EXPECT_NE(mix->find("a "), std::string::npos);
+}
+
 } // namespace
 } // namespace zv

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -56,9 +59,31 @@ TEST(HomeFolder, FollowsTheOwnVariableThenXdgThenTheUsersHome) {
     }
 }
 
+// A relative HOME would put the folder under whatever the working folder is; the user's
+// entry in the password database names the home instead.
+TEST(HomeFolder, ARelativeUserHomeIsIgnored) {
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string passwordHome = entry->pw_dir;
+    for (const char* home : {"relative/home", "", "."}) {
+        Environment environment;
+        environment.set("ZIVUREDUV_HOME", std::nullopt);
+        environment.set("XDG_DATA_HOME", std::nullopt);
+        environment.set("HOME", std::string(home));
+        const std::string folder = homeFolder();
+        EXPECT_TRUE(folder.empty() || folder.front() == '/') << home << ": " << folder;
+        if (!passwordHome.empty() && passwordHome.front() == '/') {
+            EXPECT_EQ(folder, passwordHome + (passwordHome.back() == '/' ? "" : "/") +
+                                  ".local/share/zivureduv54")
+                << home;
+        }
+    }
+}
+
 TEST(HomeFolder, DatabasePathIsTheHomeFolderAndWords54) {
     EXPECT_EQ(databasePath("/srv/zv"), "/srv/zv/words54.db");
     EXPECT_EQ(databasePath("/srv/zv/"), "/srv/zv/words54.db");
+    EXPECT_EQ(databasePath(""), ""); // no home folder, no database
     Environment environment;
     environment.set("ZIVUREDUV_HOME", std::string("/tmp/zv home"));
     EXPECT_EQ(databasePath(), "/tmp/zv home/words54.db");

@@ -21,7 +21,7 @@ if ! cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1; the
     exit 1
 fi
 
-for file in bin/zivureduv bin/zivureduv-cli lib/zivureduv/libzv_board_browser.so \
+for file in bin/zivureduv bin/zivureduv-cli bin/zivureduv-words lib/zivureduv/libzv_board_browser.so \
     share/zivureduv/words54.db share/zivureduv/userguide/userguide.html \
     share/zivureduv/userguide/main-window.png share/zivureduv/pictures/SHUFFLEU.png \
     share/zivureduv/pictures/SHUFFLEU@2x.png share/zivureduv/pictures/223.png \

@@ -1,4 +1,5 @@
 #include "render/html_rtf_converter.h"
+#include "render/rtf_importer.h"
 #include "render/rtf_reader.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,47 @@ TEST(Converter, FaceNamesAreCutAndEscaped) {
               std::string::npos);
     EXPECT_NE(rtf->find("{\\f2\\fnil\\fcharset0 a\\}b\\{c\\\\;}"), std::string::npos);
     EXPECT_EQ(rtfToText(*rtf), ""); // the font table stays one balanced group
+}
+
+TEST(Converter, SemicolonsInFaceNamesKeepTheFontTableWhole) {
+    const auto rtf = convertWith("<font face=\"x;y\">a</font><font face=\";\">b</font>");
+    ASSERT_TRUE(rtf);
+    EXPECT_NE(rtf->find("{\\f1\\fnil\\fcharset0 x\\'3by;}"), std::string::npos);
+    const StyledDocument document = importRtf(*rtf);
+    ASSERT_EQ(document.paragraphs().size(), 1u);
+    const std::vector<TextRun>& runs = document.paragraphs()[0].runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].format.face, "x;y");
+    EXPECT_EQ(runs[1].format.face, ";");
+}
+
+// Tags nested as deep as a text area's content can take them read back as text, and the
+// formatting of each level comes back when its tag closes.
+TEST(Converter, DeeplyNestedTagsReadBack) {
+    for (const std::string tag : {"a", "font", "span", "div", "table"}) {
+        std::string html;
+        for (int i = 0; i < 10000; ++i)
+            html += "<" + tag + ">";
+        html += "x";
+        for (int i = 0; i < 10000; ++i)
+            html += "</" + tag + ">";
+        const auto rtf = convertWith(html);
+        ASSERT_TRUE(rtf) << tag;
+        const std::optional<std::string> text = rtfToText(*rtf);
+        ASSERT_TRUE(text) << tag;
+        EXPECT_NE(text->find('x'), std::string::npos) << tag;
+    }
+    std::string sizes;
+    for (int i = 0; i < 5000; ++i)
+        sizes += "<font size=1><font size=7>";
+    sizes += "in</font>out";
+    const auto rtf = convertWith(sizes);
+    ASSERT_TRUE(rtf);
+    const StyledDocument document = importRtf(*rtf);
+    const std::vector<TextRun>& runs = document.paragraphs()[0].runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].format.sizeHalfPoints, 72);
+    EXPECT_EQ(runs[1].format.sizeHalfPoints, 15);
 }
 
 TEST(Converter, TagTextBeyondItsLimitIsIgnored) {

@@ -99,5 +99,22 @@ TEST(RtfImporter, SurvivesDeepNesting) {
     EXPECT_FALSE(document.paragraphs()[0].runs().back().format.bold);
 }
 
+TEST(RtfImporter, EveryGroupGivesBackItsOwnFormatting) {
+    // Groups that switch bold on and off alternately, deeper than any fixed stack would hold;
+    // each closing brace must bring back the formatting of the group around it.
+    const int depth = 10001;
+    std::string rtf = "{\\rtf1 ";
+    for (int level = 1; level <= depth; ++level)
+        rtf += level % 2 ? "{\\b " : "{\\b0 ";
+    rtf += "in}out";
+    rtf += std::string(depth - 1, '}') + "end}";
+    const StyledDocument document = importRtf(rtf);
+    std::vector<std::pair<std::string, bool>> boldness;
+    for (const TextRun& run : document.paragraphs()[0].runs())
+        boldness.emplace_back(run.text, run.format.bold);
+    const std::vector<std::pair<std::string, bool>> expected = {{"in", true}, {"outend", false}};
+    EXPECT_EQ(boldness, expected);
+}
+
 } // namespace
 } // namespace zv

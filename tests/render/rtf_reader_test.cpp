@@ -99,6 +99,7 @@ struct FailureCase {
     const char* name;
     std::string rtf;
     RtfReadStatus status;
+    std::string reason;
 };
 
 class RtfReaderFailure : public testing::TestWithParam<FailureCase> {};
@@ -108,27 +109,39 @@ TEST_P(RtfReaderFailure, FailsWithItsCode) {
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_EQ(result.text, "");
     EXPECT_EQ(rtfToText(GetParam().rtf), std::nullopt);
+    EXPECT_EQ(rtfReadFailure(result), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtfReaderFailure,
-    testing::Values(FailureCase{"OneBraceTooMany", "{\\rtf1 text}}", RtfReadStatus::stackUnderflow},
-                    FailureCase{"ClosingFirst", "}{", RtfReadStatus::stackUnderflow},
-                    FailureCase{"UnclosedGroup", "{\\rtf1 text", RtfReadStatus::unmatchedBrace},
-                    FailureCase{"BackslashAtTheEnd", "{x}\\", RtfReadStatus::endOfFile},
-                    FailureCase{"InvalidHex", "{\\'zz}", RtfReadStatus::invalidHex},
+    testing::Values(FailureCase{"OneBraceTooMany", "{\\rtf1 text}}", RtfReadStatus::stackUnderflow,
+                                "the \"}\" at byte 13 closes no group"},
+                    FailureCase{"ClosingFirst", "}{", RtfReadStatus::stackUnderflow,
+                                "the \"}\" at byte 1 closes no group"},
+                    FailureCase{"UnclosedGroup", "{\\rtf1 text", RtfReadStatus::unmatchedBrace,
+                                "a group opened with \"{\" is still open at the end"},
+                    FailureCase{"BackslashAtTheEnd", "{x}\\", RtfReadStatus::endOfFile,
+                                "the text ends right after a backslash"},
+                    FailureCase{"InvalidHex", "{\\'zz}", RtfReadStatus::invalidHex,
+                                "\\' is not followed by two hexadecimal digits at byte 4"},
                     FailureCase{"HugeBinaryCount", "{\\bin99999999999999999999 abc}",
-                                RtfReadStatus::unmatchedBrace},
-                    FailureCase{"TooDeep", std::string(MAX_RTF_GROUP_DEPTH + 1, '{'),
-                                RtfReadStatus::stackOverflow},
+                                RtfReadStatus::unmatchedBrace,
+                                "a group opened with \"{\" is still open at the end"},
                     FailureCase{"MillionOpenBraces", std::string(1000000, '{'),
-                                RtfReadStatus::stackOverflow}),
+                                RtfReadStatus::unmatchedBrace,
+                                "a group opened with \"{\" is still open at the end"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-TEST(RtfReader, NestingUpToTheLimitIsRead) {
-    const std::string rtf =
-        std::string(MAX_RTF_GROUP_DEPTH, '{') + "deep" + std::string(MAX_RTF_GROUP_DEPTH, '}');
-    EXPECT_EQ(rtfToText(rtf), "deep");
+TEST(RtfReader, NestingHasNoLimit) {
+    const std::string deep(1000000, '{');
+    const std::string closing(1000000, '}');
+    EXPECT_EQ(rtfToText(deep + "deep" + closing), "deep");
+    // Each closing group gives back the state its own opening saved, however many groups
+    // around it saved the same one.
+    EXPECT_EQ(rtfToText("{\\uc2 " + deep + "{\\uc0 \\u233 x}\\u233 ab}" + closing + "{\\fonttbl" +
+                        deep + closing + "}c"),
+              "\xC3\xA9x\xC3\xA9"
+              "c");
 }
 
 TEST(RtfReader, ReadsFreshStateEachTime) {

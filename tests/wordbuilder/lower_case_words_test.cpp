@@ -40,8 +40,8 @@ TEST(CapitalisedWords, NamesStandCapitalisedInMidSentence) {
     for (const char* name : {"maurice", "konstantin"}) {
         EXPECT_EQ(names.count(name), 1u) << name;
     }
-    for (const char* word : {"hope", "noon", "darkness", "over", "river", "grace", "they", "he",
-                             "walked"}) {
+    for (const char* word :
+         {"hope", "noon", "darkness", "over", "river", "grace", "they", "he", "walked"}) {
         EXPECT_EQ(names.count(word), 0u) << word;
     }
 }

@@ -1,0 +1,45 @@
+#include "fill/web_page_fill.h"
+
+#include "render/display_html.h"
+
+namespace zv {
+
+std::string pageAddressOf(std::string_view typed) {
+    constexpr std::string_view scheme = "http://";
+    if (typed.substr(0, scheme.size()) == scheme)
+        typed.remove_prefix(scheme.size());
+    return std::string(typed);
+}
+
+std::string wordServiceUrl(std::string_view host, std::string_view typed) {
+    return "http://" + std::string(host) +
+           "/getpagewords.php?webURL=" + encodeForRequestLine(pageAddressOf(typed));
+}
+
+std::optional<std::string> runWebPageFill(TextArea& area, Dialogs& dialogs,
+                                          std::string_view typedAddress,
+                                          const WordServiceRoute& route,
+                                          const WaitWhile& waitWhile) {
+    const std::string url = wordServiceUrl(route.host, typedAddress);
+    std::optional<std::string> answer;
+    const auto request = [&] {
+        if (route.companion)
+            route.companion->startIfNeeded(route.host);
+        answer = getWithoutCache(url, route.timeouts);
+    };
+    dialogs.showWaitMessage();
+    if (waitWhile)
+        waitWhile(request);
+    else
+        request();
+    dialogs.hideWaitMessage();
+    if (!answer) {
+        dialogs.showMessage("Could not access web page:\nCheck URL or web connection.",
+                            "Server Connect Error");
+        return std::nullopt;
+    }
+    displayHtml(area, *answer, SelectFirst::no);
+    return answer;
+}
+
+} // namespace zv

@@ -1,0 +1,114 @@
+// The program's request, sent to the fixture site standing in for the word service.
+#include "web_fill_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const CONNECT_ERROR =
+    "message: Could not access web page:\nCheck URL or web connection. | Server Connect Error";
+
+class WebRequestTest : public ::testing::Test {
+  protected:
+    WebRequestTest() { site().forgetRequests(); }
+
+    static FixtureSite& site() { return FixtureSite::instance(); }
+
+    std::optional<std::string> fill(const std::string& typed, const std::string& host) {
+        route_.host = host;
+        return zv::runWebPageFill(area_, dialogs_, typed, route_);
+    }
+    std::optional<std::string> fill(const std::string& typed) { return fill(typed, site().host()); }
+    std::string shown() const { return zv::plainTextOf(area_); }
+
+    zv::MemoryTextArea area_;
+    RecordingDialogs dialogs_;
+    zv::WordServiceRoute route_;
+};
+
+struct TargetCase {
+    const char* typed;
+    const char* target;
+};
+
+TEST_F(WebRequestTest, SendsTheAddressAsTypedLessOneLeadingHttp) {
+    const TargetCase cases[] = {
+        {"example.com/page", "/getpagewords.php?webURL=example.com/page"},
+        {"http://example.com/page", "/getpagewords.php?webURL=example.com/page"},
+        {"http://http://example.com", "/getpagewords.php?webURL=http://example.com"},
+        {"example.com/go?to=http://other",
+         "/getpagewords.php?webURL=example.com/go?to=http://other"},
+        {"https://example.com/", "/getpagewords.php?webURL=https://example.com/"},
+        {"HTTP://example.com", "/getpagewords.php?webURL=HTTP://example.com"},
+        {"example.com/q?a=1&b=%41", "/getpagewords.php?webURL=example.com/q?a=1&b=%41"},
+        // Only what cannot stand in a request line is encoded.
+        {"example.com/a b\tc", "/getpagewords.php?webURL=example.com/a%20b%09c"},
+        {"example.com/gr\xC3\xBC\xC3\x9F", "/getpagewords.php?webURL=example.com/gr%C3%BC%C3%9F"},
+        {"", "/getpagewords.php?webURL="},
+    };
+    for (const TargetCase& c : cases) {
+        site().forgetRequests();
+        fill(c.typed);
+        const auto requests = site().requests();
+        ASSERT_EQ(requests.size(), 1u) << c.typed;
+        EXPECT_EQ(requests[0].target, c.target) << c.typed;
+    }
+}
+
+TEST_F(WebRequestTest, AsksEveryCacheToGoToTheServer) {
+    fill("example.com");
+    const auto requests = site().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].headers.at("Cache-Control"), "no-cache");
+    EXPECT_EQ(requests[0].headers.at("Pragma"), "no-cache");
+}
+
+TEST_F(WebRequestTest, ShowsTheAnswerAsHtmlWithoutAnUndoCopy) {
+    area_.undoCopy() = "earlier undo";
+    EXPECT_EQ(fill("example.com"), "<b>answer</b> for example.com");
+    EXPECT_EQ(shown(), "answer for example.com");
+    EXPECT_EQ(area_.undoCopy(), "earlier undo");
+    EXPECT_EQ(dialogs_.events, (std::vector<std::string>{"wait shown", "wait hidden"}));
+}
+
+TEST_F(WebRequestTest, ShowsALongAnswerWhole) {
+    std::string expected;
+    for (int i = 0; expected.size() < 100 * 1024; ++i)
+        expected += "word" + std::to_string(i) + " ";
+    EXPECT_TRUE(fill("long") == expected);
+    EXPECT_TRUE(shown() == expected);
+}
+
+TEST_F(WebRequestTest, ShowsAnErrorPageAsItCame) {
+    EXPECT_EQ(fill("error"), "<p>Server error page</p>");
+    EXPECT_EQ(shown(), "\n\nServer error page");
+}
+
+TEST_F(WebRequestTest, AFailedExchangeShowsTheMessageAndKeepsTheText) {
+    zv::displayHtml(area_, "kept words");
+    area_.undoCopy() = "kept undo";
+    const std::string before = area_.rtf();
+    EXPECT_EQ(fill("example.com", "127.0.0.1:" + std::to_string(freePort())), std::nullopt);
+    route_.timeouts = {std::chrono::milliseconds(200), std::chrono::milliseconds(300)};
+    EXPECT_EQ(fill("slow"), std::nullopt);
+    EXPECT_EQ(area_.rtf(), before);
+    EXPECT_EQ(area_.undoCopy(), "kept undo");
+    EXPECT_EQ(dialogs_.events,
+              (std::vector<std::string>{"wait shown", "wait hidden", CONNECT_ERROR, "wait shown",
+                                        "wait hidden", CONNECT_ERROR}));
+}
+
+TEST_F(WebRequestTest, RunsTheRequestInsideTheWait) {
+    int waits = 0;
+    route_.host = site().host();
+    zv::runWebPageFill(area_, dialogs_, "example.com", route_,
+                       [&](const std::function<void()>& work) {
+                           ++waits;
+                           const auto before = site().requests().size();
+                           work();
+                           EXPECT_EQ(site().requests().size(), before + 1);
+                       });
+    EXPECT_EQ(waits, 1);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// zivureduv-words: the companion service of Zivureduv. Answers
+// GET /getpagewords.php?webURL=ADDRESS with the words of the page at ADDRESS.
+#include "words_service/word_service.h"
+
+#include <curl/curl.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: zivureduv-words [--port N] [--bind ADDRESS] [--connect-timeout MS] [--timeout MS]\n"
+    "                       [--until-stdin-closes]\n"
+    "Answers GET /getpagewords.php?webURL=ADDRESS with the words of the page at ADDRESS.\n"
+    "  --port N              port to listen on (default 8054)\n"
+    "  --bind ADDRESS        address to listen on (default 127.0.0.1)\n"
+    "  --connect-timeout MS  time allowed to reach a page's server (default 10000)\n"
+    "  --timeout MS          time allowed to fetch a whole page (default 20000)\n"
+    "  --until-stdin-closes  end when standard input closes (the program that starts the\n"
+    "                        service holds the other end)\n";
+
+struct Settings {
+    std::string address = "127.0.0.1";
+    int port = 8054;
+    zv::FetchLimits limits;
+    bool untilStdinCloses = false;
+};
+
+long wholeNumber(const char* text, long low, long high) {
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || number < low || number > high) {
+        std::fprintf(stderr, "zivureduv-words: %s is not a whole number from %ld to %ld\n%s", text,
+                     low, high, USAGE);
+        std::exit(64);
+    }
+    return number;
+}
+
+Settings settingsOf(int argc, char** argv) {
+    Settings settings;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help") {
+            std::fputs(USAGE, stdout);
+            std::exit(0);
+        }
+        if (option == "--until-stdin-closes") {
+            settings.untilStdinCloses = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "zivureduv-words: unknown option or missing value: %s\n%s",
+                         option.c_str(), USAGE);
+            std::exit(64);
+        }
+        const char* value = argv[++i];
+        if (option == "--port")
+            settings.port = int(wholeNumber(value, 0, 65535));
+        else if (option == "--bind")
+            settings.address = value;
+        else if (option == "--connect-timeout")
+            settings.limits.connectTimeout =
+                std::chrono::milliseconds(wholeNumber(value, 1, 600000));
+        else if (option == "--timeout")
+            settings.limits.totalTimeout = std::chrono::milliseconds(wholeNumber(value, 1, 600000));
+        else {
+            std::fprintf(stderr, "zivureduv-words: unknown option %s\n%s", option.c_str(), USAGE);
+            std::exit(64);
+        }
+    }
+    return settings;
+}
+
+// Ends the process once standard input reaches its end: the program that started the service
+// has ended, however it ended. Nothing of the service needs to be kept.
+void endWithStandardInput() {
+    std::thread([] {
+        char buffer[256];
+        while (read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+        }
+        std::_Exit(0);
+    }).detach();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Settings settings = settingsOf(argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    zv::WordServer server(settings.limits);
+    if (!server.bind(settings.address, settings.port)) {
+        std::fprintf(stderr, "zivureduv-words: cannot listen on %s port %d\n",
+                     settings.address.c_str(), settings.port);
+        return 1;
+    }
+    if (settings.untilStdinCloses)
+        endWithStandardInput();
+    server.run();
+    curl_global_cleanup();
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "words_service/word_service.h"
+
+#include "engine/word_marks.h"
+#include "words_service/page_decoding.h"
+#include "words_service/page_words.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+
+#include <sys/socket.h>
+
+namespace zv {
+namespace {
+
+// Workers that answer at the same time; more requests wait for a free one.
+constexpr std::size_t WORKERS = 64;
+
+// "text/html; charset=utf-8" gives "text/html".
+std::string mediaTypeOf(std::string_view contentType) {
+    std::string type = lowerCase(contentType.substr(0, contentType.find(';')));
+    type.erase(0, type.find_first_not_of(" \t"));
+    type.erase(type.find_last_not_of(" \t") + 1);
+    return type;
+}
+
+// The address as it may stand in the answer: "<", ">" and "&" would be read as markup.
+std::string shownAddress(std::string address) {
+    std::replace_if(
+        address.begin(), address.end(), [](char c) { return c == '<' || c == '>' || c == '&'; },
+        ' ');
+    return address;
+}
+
+ServiceAnswer failure(int status, const std::string& address, const std::string& reason) {
+    return {status, "Could not fetch " + shownAddress(address) + ": " + reason};
+}
+
+} // namespace
+
+std::string pageAddressOfTarget(std::string_view target) {
+    constexpr std::string_view key = "webURL=";
+    const std::size_t query = target.find('?');
+    if (query == std::string_view::npos)
+        return {};
+    std::size_t at = query + 1;
+    while (target.compare(at, key.size(), key) != 0) {
+        at = target.find('&', at);
+        if (at == std::string_view::npos)
+            return {};
+        ++at;
+    }
+    std::string address(target.substr(at + key.size()));
+    const std::size_t schemeEnd = address.find("://");
+    if (!address.empty() &&
+        (schemeEnd == std::string::npos || address.find_first_of("/?#") < schemeEnd))
+        address.insert(0, "http://");
+    return address;
+}
+
+ServiceAnswer answerPageWords(std::string_view target, const FetchLimits& limits) {
+    const std::string address = pageAddressOfTarget(target);
+    if (address.empty())
+        return {400, "No page address was given."};
+    const FetchedPage page = fetchPage(address, limits);
+    if (!page.fetched)
+        return failure(502, address, page.failure);
+    if (page.status >= 400)
+        return failure(502, address, "the server answered HTTP " + std::to_string(page.status));
+    const std::string type = mediaTypeOf(page.contentType);
+    if (type == "text/plain")
+        return {200, textWords(decodePage(page.body, page.contentType))};
+    if (type.empty() || type == "text/html" || type == "application/xhtml+xml") {
+        std::optional<std::string> words = pageWords(decodePage(page.body, page.contentType));
+        if (!words)
+            return failure(502, address, "the page is too complex to read");
+        return {200, std::move(*words)};
+    }
+    return failure(502, address, "the address is not a web page but " + shownAddress(type));
+}
+
+class WordServer::Server : public httplib::Server {
+  public:
+    // The library listens with a queue of 5 connections; many requests at once would see
+    // theirs turned away, to be retried a second later.
+    void widenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
+WordServer::WordServer(const FetchLimits& limits) : server_(std::make_unique<Server>()) {
+    server_->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
+    // A worker waits this long for a connection's next request before taking another one.
+    server_->set_keep_alive_timeout(1);
+    const auto answer = [limits](const httplib::Request& request, httplib::Response& response) {
+        const ServiceAnswer words = answerPageWords(request.target, limits);
+        response.status = words.status;
+        response.set_content(words.body, "text/html; charset=utf-8");
+    };
+    server_->Get(PAGE_WORDS_PATH, answer);
+    // The HTTP library turns away a target with a second "?" as a bad request, before any
+    // route, with the request line read but not the headers. A page address with a query
+    // brings one, so such a request is answered here, and its connection closed, since the
+    // rest of the request was not read.
+    const std::string pageWordsTarget = std::string(PAGE_WORDS_PATH) + "?";
+    server_->set_error_handler(Server::HandlerWithResponse(
+        [answer, pageWordsTarget](const httplib::Request& request, httplib::Response& response) {
+            if (response.status != 400 || request.method != "GET" ||
+                request.target.compare(0, pageWordsTarget.size(), pageWordsTarget) != 0)
+                return Server::HandlerResponse::Unhandled;
+            answer(request, response);
+            response.set_header("Connection", "close");
+            return Server::HandlerResponse::Handled;
+        }));
+}
+
+WordServer::~WordServer() = default;
+
+bool WordServer::bind(const std::string& address, int port) {
+    port_ = port == 0 ? server_->bind_to_any_port(address) : port;
+    const bool bound = port == 0 ? port_ > 0 : server_->bind_to_port(address, port);
+    if (bound)
+        server_->widenListenQueue();
+    return bound;
+}
+
+void WordServer::run() {
+    server_->listen_after_bind();
+}
+
+void WordServer::stop() {
+    server_->stop();
+}
+
+} // namespace zv
