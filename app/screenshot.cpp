@@ -14,7 +14,6 @@
 #include "home/home_folder.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -73,8 +72,8 @@ std::string windowNamed(const std::string& name) {
 }
 
 // Waits for the modal window `open` shows, draws it once it is ready and closes it; `open`
-// returns once the window is closed. A message box instead of the window ends with its text
-// as the error.
+// returns once the window is closed. A command that stops before its window (too little text
+// for the board) has written its message to the error output, off screen as it is.
 bool shootModalWindow(const std::function<void()>& open, const std::string& path,
                       std::string& error) {
     bool saved = false;
@@ -84,12 +83,6 @@ bool shootModalWindow(const std::function<void()>& open, const std::string& path
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            look.stop();
-            error = box->text().toStdString();
-            box->reject();
-            return;
-        }
         auto* board = qobject_cast<jumble*>(modal);
         if (board && !board->pageHasLoaded())
             return;

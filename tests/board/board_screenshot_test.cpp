@@ -49,7 +49,7 @@ TEST_F(BoardScreenshotTest, TooLittleTextIsReportedAndDrawsNothing) {
     const std::string path = folder.filePath("board.png").toStdString();
     std::string error;
     EXPECT_FALSE(takeScreenshot(program, {path, "board", textFile("too short")}, error));
-    EXPECT_EQ(error, "Not enough words in text area.");
+    EXPECT_EQ(error, "the window did not open");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
