@@ -26,3 +26,10 @@ function(zv_test_suite name folder)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
 endfunction()
+
+# zv_reads_word_database(TARGET): TARGET opens the database the build made (ZV_WORDS_DB), so
+# it is built after it.
+function(zv_reads_word_database target)
+    target_compile_definitions(${target} PRIVATE ZV_WORDS_DB="${ZV_WORDS_DB}")
+    add_dependencies(${target} words_db)
+endfunction()
