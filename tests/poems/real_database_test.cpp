@@ -6,6 +6,7 @@
 #include "db/word_database.h"
 #include "poems/poem_command.h"
 #include "render/memory_text_area.h"
+#include "sample_prose.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@
 namespace zv {
 namespace {
 
-constexpr const char* TEXT =
-    "It was a bright cold day in April and the clocks were striking thirteen. The wind blew "
-    "the dust along the street and the old man walked slowly toward the river where the boats "
-    "lay quiet in the grey water. He thought of the summer long ago when the fields were "
-    "green and the children ran laughing through the tall grass under a wide blue sky. Now the "
-    "trees stood bare and the birds had gone south, but somewhere a bell was ringing and a "
-    "door opened onto a warm kitchen full of bread and candle light and songs of home.";
+constexpr const char* TEXT = test::SAMPLE_PROSE;
 
 // The lines of a poem's HTML, the empty line between stanzas included.
 std::vector<std::string> linesOf(const std::string& html) {
