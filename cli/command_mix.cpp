@@ -33,7 +33,7 @@ void takeTrackSettings(std::string& file, TrackInput& track) {
         else if (setting.rfind("fader=", 0) == 0)
             track.fader = wholeNumber(setting.substr(6), "fader", 0, 200);
         else if (setting.rfind("snip=", 0) == 0)
-            track.snipSize = wholeNumber(setting.substr(5), "snip", 1, TRACK_COUNT);
+            track.snipSize = wholeNumber(setting.substr(5), "snip", 1, MAX_SNIP_SIZE);
         else
             return;
         file.erase(comma);

@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "engine/shuffle.h"
+#include "engine/text_model.h"
 
 namespace zv::cli {
 
@@ -21,7 +22,7 @@ ShuffleMode shuffleModeOf(const std::string& name) {
 
 int runShuffle(CommandRun& run) {
     const ShuffleMode mode = shuffleModeOf(run.value("mode", "words"));
-    const int snipSize = mode == ShuffleMode::Words ? run.intValue("snip", 1, 1, 4) : 1;
+    const int snipSize = mode == ShuffleMode::Words ? run.intValue("snip", 1, 1, MAX_SNIP_SIZE) : 1;
     return runOnInputArea(run, [&](TextArea& area, Dialogs& dialogs) {
         return runShuffle(area, dialogs, run.generator, mode, snipSize);
     });

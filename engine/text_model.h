@@ -7,6 +7,9 @@
 
 namespace zv {
 
+// The most words a snip may hold, in the shuffle and in each track of the mixer.
+constexpr int MAX_SNIP_SIZE = 4;
+
 // The shortest rich-text form, in characters, that a command accepts as enough text.
 constexpr std::size_t MIN_TEXT_LENGTH = 10;
 

@@ -20,7 +20,7 @@ struct TrackState {
     int fader = 100;  // 0 to 200: the track's weight in the weighted mix
     std::string text; // the plain text of the track's area
     int count = 0;    // countWords of the text when the track is on, else 0
-    int snipSize = 1; // 1 to 4 words per pick
+    int snipSize = 1; // 1 to MAX_SNIP_SIZE words per pick
     bool glue = false;
 };
 
