@@ -1,8 +1,8 @@
 #pragma once
 
 #include "db/cpp_sqlite3_exception.h"
-#include "db/scratch_folder.h"
 #include "db/word_database.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "db/word_database.h"
 
 #include "db/db_matchers.h"
-#include "db/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "db/word_schema.h"
 
 #include "db/db_matchers.h"
-#include "db/scratch_folder.h"
 #include "db/word_database.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

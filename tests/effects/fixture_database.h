@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "effects/morpher.h"
 #include "effects/swapper.h"
 
-#include "db/scratch_folder.h"
 #include "db/word_database.h"
 #include "engine/text_area_operations.h"
 #include "fixture_database.h"
 #include "recording_dialogs.h"
 #include "render/memory_text_area.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include "db/word_database.h"
 #include "engine/dialogs.h"

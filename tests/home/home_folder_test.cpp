@@ -85,8 +85,8 @@ TEST(HomeFolder, DatabasePathIsTheHomeFolderAndWords54) {
     EXPECT_EQ(databasePath("/srv/zv/"), "/srv/zv/words54.db");
     EXPECT_EQ(databasePath(""), ""); // no home folder, no database
     Environment environment;
-    environment.set("ZIVUREDUV_HOME", std::string("/tmp/zv home"));
-    EXPECT_EQ(databasePath(), "/tmp/zv home/words54.db");
+    environment.set("ZIVUREDUV_HOME", std::string("/srv/zv home"));
+    EXPECT_EQ(databasePath(), "/srv/zv home/words54.db");
 }
 
 } // namespace

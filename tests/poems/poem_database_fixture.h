@@ -1,10 +1,10 @@
 #pragma once
 
 #include "db/cpp_sqlite3_exception.h"
-#include "db/scratch_folder.h"
 #include "db/word_database.h"
 #include "db/word_schema.h"
 #include "poems/poem_context.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

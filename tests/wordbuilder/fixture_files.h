@@ -1,19 +1,19 @@
 #pragma once
 
-#include <cstdio>
+#include "support/scratch_folder.h"
+
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
 #include <zlib.h>
 
 namespace zv::test {
 
-// A file in the temporary folder holding the given text, deleted with the object.
+// A file holding the given text in a temporary folder of its own, removed with the object.
 class FixtureFile {
   public:
     FixtureFile(const std::string& name, const std::string& text, bool compressed = false)
-        : path_("/tmp/zv-wordbuilder-test-" + std::to_string(getpid()) + "-" + name) {
+        : path_(folder_.file(name)) {
         if (compressed) {
             gzFile file = gzopen(path_.c_str(), "wb");
             gzwrite(file, text.data(), unsigned(text.size()));
@@ -24,11 +24,11 @@ class FixtureFile {
     }
     FixtureFile(const FixtureFile&) = delete;
     FixtureFile& operator=(const FixtureFile&) = delete;
-    ~FixtureFile() { std::remove(path_.c_str()); }
 
     const std::string& path() const { return path_; }
 
   private:
+    ScratchFolder folder_;
     std::string path_;
 };
 
