@@ -3,9 +3,18 @@
 #include "render/utf8.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <random>
+#include <string_view>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zv {
 
@@ -34,6 +43,104 @@ FileError fileErrorOf(int error) {
 }
 
 constexpr std::size_t CHUNK_SIZE = 65536;
+
+// Writes the text through whatever the path names: for what holds no old content to keep
+// whole (a device, a pipe, a link to no file yet), and for paths that cannot be written at all,
+// whose error it reports.
+std::optional<FileError> writeInPlace(const std::string& path, const std::string& text) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return fileErrorOf(errno);
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int writeError = errno;
+    // Closing flushes the last buffer, so a full disk may show only here.
+    const bool closed = std::fclose(file) == 0;
+    if (!written)
+        return fileErrorOf(writeError);
+    if (!closed)
+        return fileErrorOf(errno);
+    return std::nullopt;
+}
+
+// A new file beside `target`, named after it with a dot and six characters more, removed again
+// unless it is kept.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const std::string& target) {
+        static constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
+        const std::size_t slash = target.rfind('/') + 1; // 0 without a folder
+        // The name stays within a folder entry's length however long the target's is.
+        const std::string stem = target.substr(0, slash) + target.substr(slash, NAME_MAX - 7) + '.';
+        std::random_device device;
+        do {
+            path_ = stem;
+            for (int i = 0; i < 6; ++i)
+                path_ += LETTERS[device() % LETTERS.size()];
+            // The usual mode of a new file: 0666 less the umask.
+            descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (descriptor_ < 0 && errno == EEXIST);
+        created_ = descriptor_ >= 0;
+    }
+    ~TemporaryFile() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        if (created_ && !kept_)
+            ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+    const std::string& path() const { return path_; }
+    bool close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
+    void keep() { kept_ = true; }
+
+  private:
+    std::string path_;
+    int descriptor_ = -1;
+    bool created_ = false;
+    bool kept_ = false;
+};
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+// Whether the file could be written in place: a read-only file is not replaced either.
+bool isWritable(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
+}
+
+// Writes the text to a temporary file beside `target` and renames it over the target, so a
+// write that fails half-way leaves the old file whole. A file replaced keeps its `mode`; a new
+// one (no mode) takes the usual mode of a new file.
+std::optional<FileError> replaceFile(const std::string& target, const std::string& text,
+                                     std::optional<mode_t> mode) {
+    if (mode && !isWritable(target))
+        return fileErrorOf(errno);
+    TemporaryFile temporary(target);
+    if (!temporary.isOpen())
+        return fileErrorOf(errno);
+    if ((mode && ::fchmod(temporary.descriptor(), *mode) != 0) ||
+        !writeAll(temporary.descriptor(), text) || ::fsync(temporary.descriptor()) != 0 ||
+        !temporary.close() || ::rename(temporary.path().c_str(), target.c_str()) != 0)
+        return fileErrorOf(errno);
+    temporary.keep();
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -132,19 +239,23 @@ std::optional<std::string> readTextFile(const std::string& path, std::size_t lin
 }
 
 std::optional<FileError> writeTextFile(const std::string& path, const std::string& text) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return fileErrorOf(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int writeError = errno;
-    // Closing flushes the last buffer, so a full disk may show only here.
-    const bool closed = std::fclose(file) == 0;
-    if (!written)
-        return fileErrorOf(writeError);
-    if (!closed)
-        return fileErrorOf(errno);
-    return std::nullopt;
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) {
+        // A device or a pipe has no content to keep; a folder fails to open as before.
+        if (!S_ISREG(old.st_mode))
+            return writeInPlace(path, text);
+        // A link is followed to the file it names, which is replaced: the link stays a link.
+        std::unique_ptr<char, decltype(&std::free)> target(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+        if (!target)
+            return fileErrorOf(errno);
+        return replaceFile(target.get(), text, old.st_mode & 07777);
+    }
+    // A link to nothing yet is written through, creating the file it names.
+    struct stat entry {};
+    if (errno != ENOENT || ::lstat(path.c_str(), &entry) == 0)
+        return writeInPlace(path, text);
+    return replaceFile(path, text, std::nullopt);
 }
 
 std::string fileErrorMessage(FileError error, const std::string& fileName) {

@@ -54,7 +54,11 @@ std::optional<std::string> readTextFile(const std::string& path,
 // Why a file could not be written.
 enum class FileError { AccessDenied, InvalidPath, DiskFull, Unknown };
 
-// Writes the text as it is (line ends stay LF), replacing the file. Nothing on success.
+// Writes the text as it is (line ends stay LF), replacing the file. Nothing on success. A
+// regular file is replaced whole or not at all: the text goes to a new file beside it, which
+// takes the old file's mode and is renamed over it, so a write that fails half-way leaves the
+// old file as it was. Through a link the file it names is replaced and the link stays. Devices
+// and pipes are written in place.
 std::optional<FileError> writeTextFile(const std::string& path, const std::string& text);
 
 // The message box text for a failed file: "Access to <file> was denied." and so on.

@@ -1,31 +1,74 @@
 #include "engine/text_file.h"
 
+#include "support/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zv {
 namespace {
 
+std::string contentOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::set<std::string> entriesOf(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+// Files of this process grow no larger than `bytes` while the object lives: a write past it
+// fails with EFBIG, as a write on a full disk fails half-way. The superuser passes permission
+// checks, so this is the way to make a write fail in every test run.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 class TextFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zv_text_file_XXXXXX";
-        folder_ = mkdtemp(pattern);
-        path_ = folder_ + "/text.txt";
-    }
-    void TearDown() override {
-        std::remove(path_.c_str());
-        rmdir(folder_.c_str());
-    }
     void writeBytes(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
 
-    std::string folder_;
-    std::string path_;
+    test::ScratchFolder scratch_;
+    const std::string folder_ = scratch_.path().string();
+    const std::string path_ = scratch_.file("text.txt");
 };
 
 TEST_F(TextFileTest, ReadsLineEndsAndTurnsWindows1252IntoUtf8) {
@@ -132,6 +175,88 @@ TEST_F(TextFileTest, WritesTheTextAsItIs) {
     ASSERT_EQ(writeTextFile(path_, "a\nb\n"), std::nullopt);
     std::ifstream file(path_, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "a\nb\n");
+}
+
+TEST_F(TextFileTest, SavingReplacesTheWholeFileAndLeavesNothingElseBehind) {
+    writeBytes("an old text, longer than the new one\n");
+    ASSERT_EQ(writeTextFile(path_, "new\n"), std::nullopt);
+    EXPECT_EQ(contentOf(path_), "new\n");
+    EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"text.txt"});
+}
+
+TEST_F(TextFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    const struct {
+        const char* old; // nothing: no file yet
+        const char* shown;
+    } cases[] = {{"the old text\n", "an old file"}, {nullptr, "no file"}};
+    for (const auto& c : cases) {
+        std::remove(path_.c_str());
+        if (c.old)
+            writeBytes(c.old);
+        std::optional<FileError> error;
+        {
+            const FileSizeLimit limit(4096);
+            error = writeTextFile(path_, std::string(100000, 'x'));
+        }
+        EXPECT_EQ(error, FileError::DiskFull) << c.shown;
+        if (c.old) {
+            EXPECT_EQ(contentOf(path_), c.old);
+            EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"text.txt"});
+        } else {
+            EXPECT_EQ(entriesOf(folder_), std::set<std::string>{}) << "no temporary file left";
+        }
+    }
+}
+
+TEST_F(TextFileTest, AReplacedFileKeepsItsModeAndANewOneTakesTheUmask) {
+    for (const mode_t mode : {0600, 0640, 0664, 0755, 02750}) {
+        writeBytes("old");
+        ASSERT_EQ(chmod(path_.c_str(), mode), 0);
+        ASSERT_EQ(writeTextFile(path_, "new"), std::nullopt);
+        EXPECT_EQ(modeOf(path_), mode) << std::oct << mode;
+    }
+    for (const mode_t mask : {022, 077, 002}) {
+        std::remove(path_.c_str());
+        const mode_t oldMask = umask(mask);
+        const auto error = writeTextFile(path_, "new");
+        umask(oldMask);
+        ASSERT_EQ(error, std::nullopt);
+        EXPECT_EQ(modeOf(path_), 0666 & ~mask) << std::oct << mask;
+    }
+}
+
+TEST_F(TextFileTest, SavingThroughALinkReplacesTheFileItNames) {
+    const std::string texts = folder_ + "/texts";
+    ASSERT_EQ(mkdir(texts.c_str(), 0700), 0);
+    std::ofstream(texts + "/real.txt") << "old";
+    ASSERT_EQ(chmod((texts + "/real.txt").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("texts/real.txt", path_.c_str()), 0);
+    ASSERT_EQ(writeTextFile(path_, "new"), std::nullopt);
+    struct stat link {};
+    ASSERT_EQ(lstat(path_.c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_EQ(std::filesystem::read_symlink(path_), "texts/real.txt");
+    EXPECT_EQ(contentOf(texts + "/real.txt"), "new");
+    EXPECT_EQ(modeOf(texts + "/real.txt"), 0640u);
+    EXPECT_EQ(entriesOf(folder_), (std::set<std::string>{"text.txt", "texts"}));
+    EXPECT_EQ(entriesOf(texts), std::set<std::string>{"real.txt"});
+}
+
+TEST_F(TextFileTest, APipeIsWrittenInPlace) {
+    const std::string pipe = folder_ + "/pipe.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // A reader waits on the pipe, so opening it for writing does not block.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(writeTextFile(pipe, "through"), std::nullopt);
+    char bytes[16] = {};
+    EXPECT_EQ(read(reader, bytes, sizeof bytes), 7);
+    EXPECT_EQ(std::string(bytes), "through");
+    close(reader);
+    struct stat status {};
+    ASSERT_EQ(lstat(pipe.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"pipe.txt"});
 }
 
 TEST_F(TextFileTest, ReportsWhyAFileCannotBeWritten) {
