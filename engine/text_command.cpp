@@ -4,6 +4,8 @@
 #include "engine/text_model.h"
 #include "render/display_html.h"
 
+#include <utility>
+
 namespace zv {
 
 void showNotEnoughWords(Dialogs& dialogs) {
@@ -19,8 +21,8 @@ std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
         showNotEnoughWords(dialogs);
         return std::nullopt;
     }
-    if (frame.savesUndo)
-        area.undoCopy() = rtf;
+    // Kept for a result that cannot be shown, which leaves the undo copy as it was.
+    std::string earlierUndo = frame.savesUndo ? std::exchange(area.undoCopy(), rtf) : std::string();
     const std::string plainText = frame.readsPlainText ? plainTextOf(rtf) : std::string();
     std::optional<std::string> result = compute(plainText);
     if (!result)
@@ -29,9 +31,15 @@ std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
         result = collapseSpaces(*result);
     if (frame.finishEdit == FinishEditOrder::BeforeDisplay)
         finishEdit(area, dialogs);
-    displayHtml(area, *result);
+    const bool shown = displayHtml(area, *result);
+    if (!shown && frame.savesUndo)
+        area.undoCopy() = std::move(earlierUndo);
     if (frame.finishEdit == FinishEditOrder::AfterDisplay)
         finishEdit(area, dialogs);
+    if (!shown) {
+        dialogs.showMessage(UNSHOWN_RESULT_TEXT, UNSHOWN_RESULT_CAPTION);
+        return std::nullopt;
+    }
     return result;
 }
 

@@ -13,6 +13,10 @@ namespace zv {
 // The message of a command that finds too little text to work on.
 constexpr const char* NOT_ENOUGH_WORDS_TEXT = "Not enough words in text area.";
 constexpr const char* NOT_ENOUGH_WORDS_CAPTION = "MINIMUM WORD COUNT NOT MET";
+// The message of a command whose result the text area cannot take.
+constexpr const char* UNSHOWN_RESULT_TEXT =
+    "The result could not be shown: the text holds a closing tag without its opening tag.";
+constexpr const char* UNSHOWN_RESULT_CAPTION = "Zivureduv";
 
 // Where a command brings the area's first line to the top and hides the wait message.
 enum class FinishEditOrder { BeforeDisplay, AfterDisplay, Never };
@@ -38,7 +42,9 @@ void showNotEnoughWords(Dialogs& dialogs);
 // message, and the area and its undo copy stay as they were), the undo copy, the plain
 // text, the computation, and the result shown through displayHtml. Returns the result as it
 // was handed to displayHtml, or nothing when the check or the computation stopped the command;
-// the area then shows what it showed before.
+// the area then shows what it showed before. A result that displayHtml cannot convert leaves
+// the area and its undo copy as they were and shows UNSHOWN_RESULT_TEXT (after finishEdit when
+// the frame finishes after the display), and nothing is returned.
 std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
                                           const TextCommandFrame& frame,
                                           const TextComputation& compute);

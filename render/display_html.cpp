@@ -4,13 +4,15 @@
 
 namespace zv {
 
-void displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
+bool displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
+    const auto document =
+        convert(html, area.chosenFont(), rgb(0, 0, 0), rgb(0xFF, 0xFF, 0xFF), area.systemLook());
+    if (!document)
+        return false;
     if (select == SelectFirst::yes)
         area.selectAll();
-    const SystemLook look = area.systemLook();
-    const auto document =
-        convert(html, area.chosenFont(), rgb(0, 0, 0), rgb(0xFF, 0xFF, 0xFF), look);
-    area.setRtf(document ? *document : std::string());
+    area.setRtf(*document);
+    return true;
 }
 
 } // namespace zv

@@ -9,8 +9,9 @@ namespace zv {
 enum class SelectFirst { yes, no };
 
 // Shows an HTML fragment in `area`: converts it in the area's chosen font, black on white, and
-// replaces the area's whole content with the document (with nothing when the conversion fails). The
-// web page fill shows its answer without selecting first.
-void displayHtml(TextArea& area, std::string_view html, SelectFirst select = SelectFirst::yes);
+// replaces the area's whole content with the document. The web page fill shows its answer
+// without selecting first. False, with the area left as it was, when the fragment cannot be
+// converted (a closing tag without its opening tag).
+bool displayHtml(TextArea& area, std::string_view html, SelectFirst select = SelectFirst::yes);
 
 } // namespace zv

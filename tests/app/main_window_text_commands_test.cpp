@@ -84,6 +84,25 @@ TEST_F(TextCommandTest, WordStatisticsTakeTheirFormAndFilterFromTheForm) {
     }
 }
 
+TEST_F(TextCommandTest, AShuffleThatCannotBeShownLeavesTheTextAndItsUndo) {
+    setText(SAMPLE);
+    view().runCommand(ids::shuffle); // the undo copy now holds SAMPLE
+    const QString held = "Close the tag </font> and keep every word as it stands";
+    setText(held);
+    for (int modeIndex : {0, 2}) {
+        control<QComboBox>(ids::shuffleMode)->setCurrentIndex(modeIndex);
+        view().runCommand(ids::shuffle);
+        EXPECT_EQ(text(), held) << modeIndex;
+    }
+    const FakeDialogs::Message cannotShow{
+        "The result could not be shown: the text holds a closing tag without its opening tag.",
+        "Zivureduv"};
+    EXPECT_EQ(dialogs().messages, (std::vector<FakeDialogs::Message>{cannotShow, cannotShow}));
+    EXPECT_EQ(dialogs().events.back(), "message");
+    view().runCommand(ids::undo);
+    EXPECT_EQ(text(), SAMPLE);
+}
+
 TEST_F(TextCommandTest, TheWaitMessageStaysUpWhileALongCommandRuns) {
     setText(SAMPLE);
     auto* shuffle = control<QAbstractButton>(ids::shuffle);

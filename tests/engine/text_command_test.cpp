@@ -107,6 +107,49 @@ TEST_F(TextCommandTest, EachCommandShowsItsResultInItsOwnOrder) {
     }
 }
 
+TEST_F(TextCommandTest, AResultThatCannotBeShownLeavesTheAreaAndItsUndoCopy) {
+    const std::string cannotShow = "message The result could not be shown: the text holds a "
+                                   "closing tag without its opening tag. | Zivureduv";
+    const struct {
+        const char* command;
+        std::string rtf;
+        std::function<std::optional<std::string>(TextArea&)> run;
+        Events events;
+    } cases[] = {
+        {"shuffle",
+         "{\\rtf1 one two </font> three}",
+         [&](TextArea& area) {
+             return runShuffle(area, dialogs, generator, ShuffleMode::Words, 1);
+         },
+         {"scroll", "hide wait", cannotShow}},
+        {"shuffle inside sentences",
+         "{\\rtf1 Keep a</span>b here. And there.}",
+         [&](TextArea& area) {
+             return runShuffle(area, dialogs, generator, ShuffleMode::InsideSentences, 1);
+         },
+         {"scroll", "hide wait", cannotShow}},
+        {"stats",
+         "{\\rtf1 one two </font> three}",
+         [&](TextArea& area) {
+             return runWordStatistics(area, dialogs, StatisticsForm::WordsOnly, false);
+         },
+         {cannotShow}},
+        {"shred",
+         "{\\rtf1 one </span>}",
+         [&](TextArea& area) { return runShredder(area, dialogs, FragmentType::Prefix, 7); },
+         {"scroll", "hide wait", cannotShow}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        VerbatimTextArea area(events, c.rtf);
+        area.undoCopy() = "earlier";
+        EXPECT_EQ(c.run(area), std::nullopt) << c.command;
+        EXPECT_EQ(events, c.events) << c.command;
+        EXPECT_EQ(area.rtf(), c.rtf) << c.command;
+        EXPECT_EQ(area.undoCopy(), "earlier") << c.command;
+    }
+}
+
 TEST_F(TextCommandTest, FrameWithoutUndoOrPlainTextLeavesBoth) {
     VerbatimTextArea area(events, "{\\rtf1 kept text here}");
     area.undoCopy() = "earlier";

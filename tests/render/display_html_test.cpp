@@ -62,10 +62,16 @@ TEST(DisplayHtml, ShowsTheResultInTheAreasChosenFont) {
     }
 }
 
-TEST(DisplayHtml, FailedConversionEmptiesTheArea) {
+TEST(DisplayHtml, FailedConversionLeavesTheAreaAsItWas) {
+    for (const char* html : {"</font>", "a</span>b", "<b>a</b></font>"}) {
+        RecordingArea area;
+        EXPECT_FALSE(displayHtml(area, html)) << html;
+        EXPECT_EQ(area.content, "old") << html;
+        EXPECT_EQ(area.calls, "") << html;
+    }
     RecordingArea area;
-    displayHtml(area, "</font>");
-    EXPECT_EQ(area.content, "");
+    EXPECT_TRUE(displayHtml(area, "<font>a</font>"));
+    EXPECT_EQ(area.calls, "select;set;");
 }
 
 TEST(DisplayHtml, WebFillDoesNotSelect) {
