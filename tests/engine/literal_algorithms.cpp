@@ -1,14 +1,93 @@
 #include "literal_algorithms.h"
 
-#include "engine/stop_words.h"
 #include "engine/text_model.h"
-#include "engine/word_marks.h"
-#include "render/utf8.h"
 
 #include <cstdio>
 #include <vector>
 
 namespace zv::literal {
+
+const std::vector<std::string> STOP_WORDS = {
+    "I",    "the",  "to",   "a",      "as",    "are",  "on",    "then",   "when",  "in",   "was",
+    "were", "so",   "us",   "am",     "him",   "if",   "for",   "have",   "had",   "into", "be",
+    "you",  "we",   "them", "use",    "make",  "used", "their", "of",     "that",  "at",   "this",
+    "his",  "her",  "my",   "our",    "there", "mine", "it",    "always", "about", "with", "all",
+    "some", "by",   "like", "and",    "more",  "less", "an",    "been",   "done",  "each", "up",
+    "very", "what", "I'd",  "hadn't", "is",    "but",  "can",   "from",   "he",    "not",  "one",
+    "or",   "out",  "will", "your",   "she",   "we"};
+
+// The order of n snips: each place in turn takes one of the snips not yet placed, drawn with
+// the generator's remainder.
+static std::vector<int> snipOrder(RandomGenerator& generator, int n) {
+    std::vector<int> order;
+    for (int i = 0; i < n; ++i)
+        order.push_back(i);
+    for (int i = 0; i < n - 1; ++i) {
+        const int j = i + generator.rand() % (n - i);
+        const int placed = order[j];
+        order[j] = order[i];
+        order[i] = placed;
+    }
+    return order;
+}
+
+// The characters of a UTF-8 word: a character starts at every byte that does not continue one.
+static std::vector<std::string> charactersOf(const std::string& word) {
+    std::vector<std::string> characters;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        if (characters.empty() || (static_cast<unsigned char>(word[at]) & 0xC0) != 0x80)
+            characters.emplace_back();
+        characters.back() += word[at];
+    }
+    return characters;
+}
+
+static std::string lowered(std::string word) {
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    return word;
+}
+
+// Each mark in turn is looked for once: at the start it drops that character, anywhere else it
+// ends the word there.
+static std::string stripped(std::string word) {
+    for (const char mark : std::string("\"',.!?-$@()#`:;")) {
+        const std::size_t at = word.find(mark);
+        if (at == 0)
+            word = word.substr(1);
+        else if (at != std::string::npos)
+            word = word.substr(0, at);
+    }
+    return word;
+}
+
+// Every "par" goes, then every line feed, carriage return and tab.
+static std::string cleaned(const std::string& word) {
+    std::string withoutPar;
+    for (std::size_t at = 0; at < word.size();) {
+        if (word.compare(at, 3, "par") == 0) {
+            at += 3;
+        } else {
+            withoutPar += word[at];
+            ++at;
+        }
+    }
+    std::string result;
+    for (const char c : withoutPar)
+        if (c != '\n' && c != '\r' && c != '\t')
+            result += c;
+    return result;
+}
+
+static bool isStopWord(const std::string& word) {
+    if (charactersOf(word).size() < 2)
+        return true;
+    for (const std::string& entry : STOP_WORDS)
+        if (lowered(entry) == lowered(word))
+            return true;
+    return false;
+}
 
 std::string shuffleWords(const std::string& text, int snipSize, RandomGenerator& generator) {
     int words = countWords(text);
@@ -17,7 +96,7 @@ std::string shuffleWords(const std::string& text, int snipSize, RandomGenerator&
         words -= snipSize;
         ++n;
     }
-    const std::vector<int> order = shuffleIndices(generator, n);
+    const std::vector<int> order = snipOrder(generator, n);
     std::string result;
     for (int i = 0; i < n; ++i) {
         const int start = snipSize * order[i];
@@ -49,7 +128,7 @@ static int sentencesTakingPart(const std::string& text) {
 
 std::string shuffleSentences(const std::string& text, RandomGenerator& generator) {
     const int n = sentencesTakingPart(text);
-    const std::vector<int> order = shuffleIndices(generator, n);
+    const std::vector<int> order = snipOrder(generator, n);
     std::string result;
     for (int i = 0; i < n; ++i) {
         const std::string piece = sentenceAt(text, order[i]);
@@ -86,10 +165,10 @@ std::string wordStatistics(const std::string& text, StatisticsForm form, bool fi
         sample = 1000;
     std::vector<std::string> kept;
     for (int i = 0; i < sample; ++i) {
-        std::string word = cleanText(stripPunctuation(wordAt(text, i)));
-        if (filter && !passesStopWordTest(word))
+        std::string word = cleaned(stripped(wordAt(text, i)));
+        if (filter && isStopWord(word))
             continue;
-        kept.push_back(lowerCase(word));
+        kept.push_back(lowered(word));
     }
     const int k = int(kept.size());
     std::vector<int> counts(k, 1);
@@ -130,15 +209,9 @@ std::string shredWords(const std::string& text, FragmentType type, int fragmentS
     std::string result;
     for (int i = 0; i < countWords(text); ++i) {
         const std::string word = wordAt(text, i);
-        const int length = int(countCharacters(word));
+        const std::vector<std::string> characters = charactersOf(word);
+        const int length = int(characters.size());
         if (length > fragmentSize) {
-            // Walk character by character, as a reader of the word would count them.
-            std::vector<std::string> characters;
-            for (std::size_t at = 0; at < word.size(); ++at) {
-                if (characters.empty() || (static_cast<unsigned char>(word[at]) & 0xC0) != 0x80)
-                    characters.emplace_back();
-                characters.back() += word[at];
-            }
             const int first = type == FragmentType::Prefix ? 0 : length - fragmentSize;
             for (int c = first; c < first + fragmentSize; ++c)
                 result += characters[c];
