@@ -1,7 +1,11 @@
 #include "engine/stop_words.h"
 #include "engine/word_marks.h"
+#include "literal_algorithms.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
 
 namespace zv {
 namespace {
@@ -68,6 +72,25 @@ TEST(StopWords, HasSeventyTwoEntries) {
     for (const char c : stopWords)
         entries += c == ' ';
     EXPECT_EQ(entries, 72);
+}
+
+// Every entry of the list written out in the literal algorithms is refused, in any case.
+TEST(StopWords, RefusesEveryEntryOfTheList) {
+    ASSERT_EQ(literal::STOP_WORDS.size(), 72u);
+    for (const std::string& entry : literal::STOP_WORDS) {
+        std::string upper = entry;
+        for (char& c : upper)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_FALSE(passesStopWordTest(entry)) << entry;
+        EXPECT_FALSE(passesStopWordTest(upper)) << upper;
+    }
+}
+
+TEST(StopWords, WordsCloseToTheEntriesPass) {
+    for (const char* word : {"no",     "me",    "its",   "they", "than", "do",  "go",   "nor",
+                             "hers",   "ours",  "yours", "an'",  "ii",   "bee", "thee", "wil",
+                             "abouts", "mines", "hadnt", "Id",   "thes", "whe", "on.",  "Cat"})
+        EXPECT_TRUE(passesStopWordTest(word)) << word;
 }
 
 TEST(StopWords, StopWordTest) {
