@@ -132,8 +132,13 @@ std::optional<FileError> replaceFile(const std::string& target, const std::strin
     if (mode && !isWritable(target))
         return fileErrorOf(errno);
     TemporaryFile temporary(target);
-    if (!temporary.isOpen())
+    if (!temporary.isOpen()) {
+        // A writable file in a folder that takes no new files can still be saved, in place as
+        // before; it then is not kept whole against a failed write.
+        if (mode && (errno == EACCES || errno == EPERM))
+            return writeInPlace(target, text);
         return fileErrorOf(errno);
+    }
     if ((mode && ::fchmod(temporary.descriptor(), *mode) != 0) ||
         !writeAll(temporary.descriptor(), text) || ::fsync(temporary.descriptor()) != 0 ||
         !temporary.close() || ::rename(temporary.path().c_str(), target.c_str()) != 0)
