@@ -16,16 +16,16 @@ namespace zv::cli {
 namespace {
 
 // Creates the wordbook named after the file and loads the file into it; gives the book name.
-std::string createFromFile(const std::string& databasePath, MessageLog& dialogs,
+std::string createFromFile(const std::string& databasePath, MessageLog& messages,
                            const std::string& file, bool excludeShort) {
     if (!TextFileReader(file).isOpen())
         throw UsageError("cannot read " + file);
     const std::string fileName = std::filesystem::path(file).filename().string();
-    const std::optional<NewWordbook> book = createWordbook(databasePath, dialogs, fileName);
+    const std::optional<NewWordbook> book = createWordbook(databasePath, messages, fileName);
     if (!book) {
-        if (dialogs.text().empty()) // else the database has said why
-            dialogs.showMessage("the file name " + fileName + " is too short to name a wordbook",
-                                "");
+        if (messages.text().empty()) // else the database has said why
+            messages.showMessage("the file name " + fileName + " is too short to name a wordbook",
+                                 "");
         return {};
     }
     WordbookLoad load;
@@ -33,7 +33,7 @@ std::string createFromFile(const std::string& databasePath, MessageLog& dialogs,
     load.tableName = book->tableName;
     load.excludeShort = excludeShort;
     WordDatabase database;
-    if (openWordDatabase(database, databasePath, dialogs))
+    if (openWordDatabase(database, databasePath, messages))
         loadWordbook(database, load);
     return book->bookName;
 }

@@ -34,7 +34,8 @@ block() {
     awk -v header="^$1\$" -v headers="$headers" \
         '$0 ~ header {on=1; next} $0 ~ headers {on=0} on' "$case_file" | perl -pe 'chomp if eof'
 }
-# Standard input with the run's own folders named as the cases name them.
+# Copies standard input to standard output with the run's own folders named as the cases name
+# them.
 name_folders() {
     HERE=$here SCRATCH=$scratch perl -pe 's/\Q$ENV{HERE}\E/\$here/g; s/\Q$ENV{SCRATCH}\E/\$scratch/g'
 }
