@@ -4,10 +4,7 @@
 #include "app/customwait_dialog.h"
 #include "app/pictures.h"
 #include "app/shell_dialogs.h"
-#include "db/cpp_sqlite3_exception.h"
-#include "db/word_database.h"
 #include "fill/classic_authors.h"
-#include "fill/fill_target.h"
 #include "fill/wordbook_catalogue.h"
 
 #include <QComboBox>
@@ -68,15 +65,8 @@ void authors::buildCommandTable() {
 void authors::refreshWordbooks() {
     wordbookList_->clear();
     wordbookList_->addItem(NO_WORDBOOK_ENTRY);
-    WordDatabase database;
-    if (!openWordDatabase(database, databasePath_, dialogs_))
-        return;
-    try {
-        for (const std::string& name : wordbookNames(database))
-            wordbookList_->addItem(QString::fromStdString(name));
-    } catch (const CppSQLite3Exception& error) {
-        showDatabaseError(dialogs_, error);
-    }
+    for (const std::string& name : listWordbooks(databasePath_, dialogs_))
+        wordbookList_->addItem(QString::fromStdString(name));
 }
 
 void authors::createWordbook() {

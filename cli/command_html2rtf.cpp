@@ -10,8 +10,11 @@ int runHtml2Rtf(CommandRun& run) {
     look.guiFont.height = run.intValue("height", look.guiFont.height, -1000000, 1000000);
     look.pixelsPerInch = run.intValue("ppi", look.pixelsPerInch, 1, 100000);
     const auto rtf = convert(run.input, look.guiFont, rgb(0, 0, 0), rgb(0xFF, 0xFF, 0xFF), look);
-    if (!rtf)
+    if (!rtf) {
+        run.error = "zivureduv-cli html2rtf: not convertible: a closing tag finds no open group "
+                    "to close";
         return EXIT_CONVERSION_FAILED;
+    }
     run.output = *rtf;
     return EXIT_OK;
 }

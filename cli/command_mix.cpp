@@ -1,8 +1,8 @@
 #include "cli/area_command.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/show_result.h"
 #include "engine/mix_command.h"
+#include "engine/text_area_operations.h"
 #include "render/memory_text_area.h"
 
 namespace zv::cli {
@@ -54,7 +54,13 @@ void switchTrackOn(const std::string& option, TrackInputs& tracks) {
     if (file.empty())
         throw UsageError("--track " + std::to_string(k) + " needs a FILE");
     track.trackOn = true;
-    track.readText = [text = readFileBytes(file)] { return text; };
+    // The file's text stands in the track's area as typed text, which the mix reads as the
+    // window's mix reads a track window's area.
+    track.readText = [text = readFileBytes(file)] {
+        MemoryTextArea area;
+        area.setPlainText(text);
+        return plainTextOf(area);
+    };
 }
 
 } // namespace
@@ -68,15 +74,11 @@ int runMix(CommandRun& run) {
     TrackInputs tracks;
     for (const std::string& option : run.values("track"))
         switchTrackOn(option, tracks);
-    MemoryTextArea mainArea;
-    MessageLog messages;
-    const std::optional<std::string> result =
-        runMixCommand(mainArea, messages, tracks, settings, run.generator);
-    run.error = messages.text();
-    if (result) // otherwise the empty main area stays as it was
-        showResult(run, *result);
+    const int status = runOnInputArea(run, [&](TextArea& mainArea, Dialogs& dialogs) {
+        return runMixCommand(mainArea, dialogs, tracks, settings, run.generator);
+    });
     // A mix refused with a message failed; one that every fader at 0 left undone did not.
-    return messages.text().empty() ? EXIT_OK : EXIT_CHECK_FAILED;
+    return run.error.empty() ? EXIT_OK : status;
 }
 
 } // namespace zv::cli

@@ -1,6 +1,6 @@
+#include "cli/area_command.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/show_result.h"
 #include "engine/word_statistics.h"
 
 namespace zv::cli {
@@ -8,8 +8,9 @@ namespace zv::cli {
 int runStats(CommandRun& run) {
     const StatisticsForm form =
         run.has("words-only") ? StatisticsForm::WordsOnly : StatisticsForm::Report;
-    showResult(run, wordStatistics(run.input, form, run.has("filter")));
-    return EXIT_OK;
+    return runOnInputArea(run, [&](TextArea& area, Dialogs& dialogs) {
+        return runWordStatistics(area, dialogs, form, run.has("filter"));
+    });
 }
 
 } // namespace zv::cli

@@ -2,7 +2,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/word_database_option.h"
-#include "db/cpp_sqlite3_exception.h"
 #include "db/word_database.h"
 #include "engine/text_file.h"
 #include "fill/fill_target.h"
@@ -16,27 +15,17 @@ namespace zv::cli {
 
 namespace {
 
-std::vector<std::string> bookNames(const std::string& databasePath, Dialogs& dialogs) {
-    WordDatabase database;
-    if (!openWordDatabase(database, databasePath, dialogs))
-        return {};
-    try {
-        return wordbookNames(database);
-    } catch (const CppSQLite3Exception& error) {
-        showDatabaseError(dialogs, error);
-        return {};
-    }
-}
-
 // Creates the wordbook named after the file and loads the file into it; gives the book name.
-std::string createFromFile(const std::string& databasePath, Dialogs& dialogs,
+std::string createFromFile(const std::string& databasePath, MessageLog& messages,
                            const std::string& file, bool excludeShort) {
     if (!TextFileReader(file).isOpen())
         throw UsageError("cannot read " + file);
     const std::string fileName = std::filesystem::path(file).filename().string();
-    const std::optional<NewWordbook> book = createWordbook(databasePath, dialogs, fileName);
+    const std::optional<NewWordbook> book = createWordbook(databasePath, messages, fileName);
     if (!book) {
-        dialogs.showMessage("the file name " + fileName + " is too short to name a wordbook", "");
+        if (messages.text().empty()) // else the database has said why
+            messages.showMessage("the file name " + fileName + " is too short to name a wordbook",
+                                 "");
         return {};
     }
     WordbookLoad load;
@@ -44,7 +33,7 @@ std::string createFromFile(const std::string& databasePath, Dialogs& dialogs,
     load.tableName = book->tableName;
     load.excludeShort = excludeShort;
     WordDatabase database;
-    if (openWordDatabase(database, databasePath, dialogs))
+    if (openWordDatabase(database, databasePath, messages))
         loadWordbook(database, load);
     return book->bookName;
 }
@@ -64,7 +53,7 @@ int runWordbook(CommandRun& run) {
     MessageLog messages;
     if (action == "list") {
         needArguments(run, 1, "list takes nothing more");
-        for (const std::string& name : bookNames(databasePath, messages))
+        for (const std::string& name : listWordbooks(databasePath, messages))
             run.output += name + "\n";
     } else if (action == "create") {
         needArguments(run, 2, "create needs FILE");
@@ -75,7 +64,7 @@ int runWordbook(CommandRun& run) {
     } else if (action == "rename") {
         needArguments(run, 3, "rename needs OLD NEW");
         const std::string& name = run.arguments[1];
-        const std::vector<std::string> names = bookNames(databasePath, messages);
+        const std::vector<std::string> names = listWordbooks(databasePath, messages);
         if (std::find(names.begin(), names.end(), name) != names.end())
             renameWordbook(databasePath, messages, name,
                            [&] { return std::optional<std::string>(run.arguments[2]); });

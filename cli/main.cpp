@@ -8,6 +8,11 @@
 namespace zv::cli {
 namespace {
 
+// The command's name and options, as the help and the usage line show them.
+std::string synopsis(const CommandSpec& command) {
+    return command.usage.empty() ? command.name : command.name + " " + command.usage;
+}
+
 void printHelp() {
     std::string help = "usage: zivureduv-cli COMMAND [OPTIONS] [FILE]\n\n"
                        "Reads FILE (or standard input) and writes the command's result to "
@@ -16,7 +21,7 @@ void printHelp() {
                        "  --raw      print the result as handed to the text area, before display\n"
                        "  --help     show this help\n\nCommands:\n";
     for (const CommandSpec& command : commandTable()) {
-        help += "  " + command.name + (command.usage.empty() ? "" : " " + command.usage) + "\n";
+        help += "  " + synopsis(command) + "\n";
         help += "      " + command.summary + "\n";
     }
     std::fputs(help.c_str(), stdout);
@@ -94,9 +99,9 @@ int runCommand(const CommandSpec& command, int argc, char** argv) {
             std::fprintf(stderr, run.error.back() == '\n' ? "%s" : "%s\n", run.error.c_str());
         return status;
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "zivureduv-cli %s: %s\nusage: zivureduv-cli %s %s%s\n",
-                     command.name.c_str(), error.what(), command.name.c_str(),
-                     command.usage.c_str(), command.readsInput ? " [FILE]" : "");
+        std::fprintf(stderr, "zivureduv-cli %s: %s\nusage: zivureduv-cli %s%s\n",
+                     command.name.c_str(), error.what(), synopsis(command).c_str(),
+                     command.readsInput ? " [FILE]" : "");
         return EXIT_USAGE;
     }
 }

@@ -5,8 +5,12 @@
 
 namespace zv {
 
+std::string ransomNotePageOf(const TextArea& area) {
+    return ransomPage(area.displayLines());
+}
+
 bool writeRansomNotePage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath) {
-    return writeFileReportingErrors(pagePath, ransomPage(area.displayLines()), dialogs);
+    return writeFileReportingErrors(pagePath, ransomNotePageOf(area), dialogs);
 }
 
 } // namespace zv

@@ -7,10 +7,14 @@
 
 namespace zv {
 
-// The "ransomnote" command up to the system's open action: the ransom note page of the area's
-// display lines, as the area lays them out, written to `pagePath`; a page that cannot be
-// written gives the file-error message. True when the page is written. Any amount of text
-// will do, and the area and its undo copy are never changed.
+// The "ransomnote" command's page: the ransom note page of the area's display lines, as the area
+// lays them out, paragraph ends included. Any amount of text will do, and the area and its undo
+// copy are never changed.
+std::string ransomNotePageOf(const TextArea& area);
+
+// The "ransomnote" command up to the system's open action: the command's page written to
+// `pagePath`; a page that cannot be written gives the file-error message. True when the page
+// is written.
 bool writeRansomNotePage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath);
 
 } // namespace zv

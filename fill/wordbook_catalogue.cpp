@@ -101,6 +101,18 @@ std::vector<std::string> wordbookNames(WordDatabase& database) {
     return names;
 }
 
+std::vector<std::string> listWordbooks(const std::string& databasePath, Dialogs& dialogs) {
+    WordDatabase database;
+    if (!openWordDatabase(database, databasePath, dialogs))
+        return {};
+    try {
+        return wordbookNames(database);
+    } catch (const CppSQLite3Exception& error) {
+        showDatabaseError(dialogs, error);
+        return {};
+    }
+}
+
 std::string wordbookTableName(WordDatabase& database, const std::string& bookName) {
     const WordQuery row =
         database.runQuery("SELECT TABLENAME FROM wordbooks WHERE BOOKNAME = ?", {bookName});

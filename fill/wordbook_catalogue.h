@@ -42,6 +42,10 @@ std::string cleanedNewBookName(const std::string& typed);
 // Every BOOKNAME of the catalogue, in the order the catalogue gives them.
 std::vector<std::string> wordbookNames(WordDatabase& database);
 
+// The wordbook list of the windows: every BOOKNAME of the catalogue of the database at the path.
+// A database that cannot be opened or read is shown as "db error" and gives none.
+std::vector<std::string> listWordbooks(const std::string& databasePath, Dialogs& dialogs);
+
 // The TABLENAME of the book, or the empty text when the catalogue has no such book.
 std::string wordbookTableName(WordDatabase& database, const std::string& bookName);
 

@@ -59,6 +59,18 @@ TEST_F(MixCommandTest, ShowsTheMixWithSpacesCollapsedAndUndoBringsTheOldTextBack
     EXPECT_EQ(mainArea.rtf(), oldRtf);
 }
 
+TEST_F(MixCommandTest, GlueJoinsEachPickOfItsTrackToTheNextPick) {
+    const TrackInputs tracks = {trackOf("a b c", 100, 1, true), trackOf("x y")};
+    // Seed 1 draws 41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464: the
+    // tracks 1, 2, 2, 1, 2 (41, 134, 169, 78 and 162 of the faders' 200) and in them the words
+    // c, x, x, a, x.
+    generator.srand(1);
+    EXPECT_EQ(mix(tracks), "cx x ax ");
+    // In turn: a, x, b, y, c, x.
+    EXPECT_EQ(mix(tracks, {false, true}), "ax by cx ");
+    EXPECT_EQ(plainTextOf(mainArea), "ax by cx ");
+}
+
 TEST_F(MixCommandTest, ReadsOnlySwitchedOnTracks) {
     TrackInputs tracks = {trackOf("one")};
     tracks[2].readText = []() -> std::string {

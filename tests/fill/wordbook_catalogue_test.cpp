@@ -190,5 +190,22 @@ TEST_F(WordbookCatalogueTest, TheListFollowsTheCatalogue) {
     EXPECT_EQ(wordbookTableName(database, "APPLE"), "");
 }
 
+TEST_F(WordbookCatalogueTest, TheWindowsListOpensTheDatabaseAndReportsWhatFails) {
+    createWordbook(databasePath, dialogs, "zebra.txt");
+    EXPECT_EQ(listWordbooks(databasePath, dialogs),
+              (std::vector<std::string>{"nonsensewords", "zadazovazphrases", "zebra"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    EXPECT_TRUE(listWordbooks(folder.file("missing.db"), dialogs).empty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "db error");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("missing.db")));
+
+    run("DROP TABLE wordbooks");
+    EXPECT_TRUE(listWordbooks(databasePath, dialogs).empty());
+    EXPECT_EQ(dialogs.messages.back(),
+              (RecordingDialogs::Message{"SQLITE_ERROR[1]: no such table: wordbooks", "db error"}));
+}
+
 } // namespace
 } // namespace zv::test
