@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/text_model.h"
+#include "engine/track_mixer.h"
+
 #include <array>
 
 namespace zv {
@@ -41,13 +44,14 @@ constexpr int statsReport = 1071;
 constexpr int statsWordsOnly = 1072;
 constexpr int statsFilter = 1073;
 
-constexpr std::array<int, 4> snipSizes = {1031, 1035, 1036, 1037};
+// Snip sizes 1 to MAX_SNIP_SIZE.
+constexpr std::array<int, MAX_SNIP_SIZE> snipSizes = {1031, 1035, 1036, 1037};
 
-// Per track 1 to 4.
-constexpr std::array<int, 4> faders = {1008, 1024, 1028, 1032};
-constexpr std::array<int, 4> showTracks = {1009, 1025, 1029, 1033};
-constexpr std::array<int, 4> trackOffs = {1010, 1026, 1030, 1034};
-constexpr std::array<int, 4> glues = {1017, 1018, 1019, 1020};
+// Per track 1 to TRACK_COUNT.
+constexpr std::array<int, TRACK_COUNT> faders = {1008, 1024, 1028, 1032};
+constexpr std::array<int, TRACK_COUNT> showTracks = {1009, 1025, 1029, 1033};
+constexpr std::array<int, TRACK_COUNT> trackOffs = {1010, 1026, 1030, 1034};
+constexpr std::array<int, TRACK_COUNT> glues = {1017, 1018, 1019, 1020};
 
 // Menu, key and context-menu commands.
 constexpr int fileNew = 57600;

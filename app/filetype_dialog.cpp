@@ -1,25 +1,32 @@
 #include "app/filetype_dialog.h"
 
+#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace zv {
 
 filetype::filetype(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Select File Type");
     auto* group = new QGroupBox("Select file format for output", this);
-    auto* plainText = new QRadioButton("plain text (best for reloading to Zivureduv)", group);
-    plainText->setObjectName("control1041");
-    plainText->setProperty("controlId", 1041);
-    plainText->setChecked(true);
-    richText_ = new QRadioButton("rich text (for use with word processing apps)", group);
-    richText_->setObjectName("control1042");
-    richText_->setProperty("controlId", 1042);
     auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->addWidget(plainText);
-    groupLayout->addWidget(richText_);
+    choice_ = new QButtonGroup(this);
+    const std::tuple<FileType, int, const char*> choices[] = {
+        {FileType::PlainText, 1041, "plain text (best for reloading to Zivureduv)"},
+        {FileType::RichText, 1042, "rich text (for use with word processing apps)"},
+    };
+    for (const auto& [type, id, caption] : choices) {
+        auto* button = new QRadioButton(caption, group);
+        button->setObjectName(QString("control%1").arg(id));
+        button->setProperty("controlId", id);
+        groupLayout->addWidget(button);
+        choice_->addButton(button, int(type));
+    }
+    choice_->button(int(FileType::PlainText))->setChecked(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -30,7 +37,7 @@ filetype::filetype(QWidget* parent) : QDialog(parent) {
 }
 
 FileType filetype::choice() const {
-    return richText_->isChecked() ? FileType::RichText : FileType::PlainText;
+    return FileType(choice_->checkedId());
 }
 
 } // namespace zv

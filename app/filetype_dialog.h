@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QRadioButton;
+class QButtonGroup;
 
 namespace zv {
 
@@ -16,7 +16,7 @@ class filetype : public QDialog {
     FileType choice() const;
 
   private:
-    QRadioButton* richText_;
+    QButtonGroup* choice_; // the buttons' ids are FileType values
 };
 
 } // namespace zv

@@ -25,7 +25,8 @@ class FormControls {
     // Runs the command bound to the id; an id without a command does nothing.
     void runCommand(int id);
     bool hasCommand(int id) const { return commands_.count(id) != 0; }
-    // Binds a command to an id: the commands of the later subsystems join the window here.
+    // Binds a command to an id, in place of any bound before: commands from outside the
+    // window's own files (the fills, a test's stand-in) join it here.
     void setCommand(int id, std::function<void()> command) { commands_[id] = std::move(command); }
 
     // The control with the numeric id, or nullptr.

@@ -7,13 +7,15 @@
 #include "app/text_area_commands.h"
 #include "app/web_fill_command.h"
 #include "engine/text_area_operations.h"
+#include "engine/word_statistics.h"
 #include "home/home_folder.h"
+#include "poems/rhymed_verse.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace zv {
@@ -74,12 +76,12 @@ void Czivureduv4View::initialUpdate() {
         control<Fader>(id)->setRange(0, 200);
         control<Fader>(id)->setValue(100);
     }
-    trackOn_.fill(false);
     for (int id : ids::trackOffs)
         control<QAbstractButton>(id)->setChecked(false);
 
-    for (int id : {ids::snipSizes[0], ids::rhymePairs, ids::statsReport})
-        control<QRadioButton>(id)->setChecked(true);
+    snipSize_->button(1)->setChecked(true);
+    rhyme_->button(int(RhymeMode::Pairs))->setChecked(true);
+    statsForm_->button(int(StatisticsForm::Report))->setChecked(true);
     window()->setWindowTitle("Zivureduv  Version 5.4");
     addTooltips();
     textUnsaved_ = false;
@@ -94,12 +96,10 @@ void Czivureduv4View::buildCommandTable() {
     bind({ids::lyric}, [this] { lyricCommand(); });
     bind({ids::jumble}, [this] { jumbleCommand(); });
     bind({ids::ransomNote}, [this] { ransomNoteCommand(); });
-    for (int track = 0; track < 4; ++track) {
+    for (int track = 0; track < TRACK_COUNT; ++track) {
         bind({ids::showTracks[track]}, [this, track] { showTrack(track); });
         bind({ids::trackOffs[track]}, [this, track] { switchTrackOff(track); });
     }
-    bind({ids::sequentialMix}, [this] { uncheck(ids::filterRepeats); });
-    bind({ids::filterRepeats}, [this] { uncheck(ids::sequentialMix); });
     bind({ids::undo, ids::editUndo}, [this] { restoreUndo(*textArea_); });
     bind({ids::font}, [this] { fontCommand(); });
     bind({ids::print}, [this] { printCommand(); });

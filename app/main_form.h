@@ -5,12 +5,15 @@
 #include "app/shell_dialogs.h"
 #include "db/word_database.h"
 #include "engine/random_generator.h"
+#include "engine/track_mixer.h"
 #include "poems/poem_context.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 #include <array>
+
+class QButtonGroup;
 
 namespace zv {
 
@@ -34,8 +37,8 @@ class Czivureduv4View : public QWidget, public FormControls {
 
     QtTextArea& textArea() { return *textArea_; }
     const QString& homeFolder() const { return homeFolder_; }
-    // Tracks count from 0.
-    bool trackOn(int track) const { return trackOn_[track]; }
+    // Tracks count from 0; a track is on while its on/off button is checked.
+    bool trackOn(int track) const;
     // The track's window, or nullptr before the track is first shown.
     trackview* trackWindow(int track) const { return tracks_[track]; }
 
@@ -80,15 +83,16 @@ class Czivureduv4View : public QWidget, public FormControls {
     void openWithSystem(const QUrl& url, const QString& shownName);
     void showTrack(int track);
     void switchTrackOff(int track);
-    // "Sequential Mix" and "Filter repeats" exclude each other: clicking one clears the other.
-    void uncheck(int id);
 
     RandomGenerator& generator_;
     ShellDialogs& dialogs_;
     QtTextArea* textArea_ = nullptr;
-    std::array<bool, 4> trackOn_{};
+    // The radio choices, each button's id in its group the value it stands for.
+    QButtonGroup* snipSize_ = nullptr;  // 1 to MAX_SNIP_SIZE
+    QButtonGroup* statsForm_ = nullptr; // StatisticsForm
+    QButtonGroup* rhyme_ = nullptr;     // RhymeMode
     // Made the first time each track is shown; they live as long as the form.
-    std::array<trackview*, 4> tracks_{};
+    std::array<trackview*, TRACK_COUNT> tracks_{};
     QString homeFolder_;
     // Text changed since the last save, open or New.
     bool textUnsaved_ = false;

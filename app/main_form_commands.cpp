@@ -126,9 +126,12 @@ void Czivureduv4View::openWithSystem(const QUrl& url, const QString& shownName) 
                              OPEN_ERROR_CAPTION);
 }
 
+bool Czivureduv4View::trackOn(int track) const {
+    return control<QAbstractButton>(ids::trackOffs[track])->isChecked();
+}
+
 void Czivureduv4View::showTrack(int track) {
     control<QAbstractButton>(ids::trackOffs[track])->setChecked(true);
-    trackOn_[track] = true;
     if (!tracks_[track]) {
         tracks_[track] = new trackview(track + 1, generator_, dialogs_,
                                        databasePath(homeFolder_.toStdString()), this);
@@ -141,11 +144,6 @@ void Czivureduv4View::switchTrackOff(int track) {
     if (tracks_[track])
         tracks_[track]->close();
     control<QAbstractButton>(ids::trackOffs[track])->setChecked(false);
-    trackOn_[track] = false;
-}
-
-void Czivureduv4View::uncheck(int id) {
-    control<QAbstractButton>(id)->setChecked(false);
 }
 
 } // namespace zv

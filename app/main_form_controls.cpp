@@ -5,6 +5,9 @@
 #include "app/fader.h"
 #include "app/image_button.h"
 #include "app/main_form.h"
+#include "engine/text_model.h"
+#include "engine/word_statistics.h"
+#include "poems/rhymed_verse.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,6 +20,22 @@
 #include <vector>
 
 namespace zv {
+namespace {
+
+// Two settings that exclude each other though neither need be chosen, which an exclusive
+// button group does not allow: checking one clears the other.
+void excludeEachOther(QAbstractButton* first, QAbstractButton* second) {
+    const auto clearWhenChecked = [](QAbstractButton* checked, QAbstractButton* cleared) {
+        QObject::connect(checked, &QAbstractButton::toggled, cleared, [cleared](bool on) {
+            if (on)
+                cleared->setChecked(false);
+        });
+    };
+    clearWhenChecked(first, second);
+    clearWhenChecked(second, first);
+}
+
+} // namespace
 
 void Czivureduv4View::addTooltips() {
     static const std::vector<Tooltip> table = {
@@ -85,15 +104,23 @@ void Czivureduv4View::buildControls() {
     placeButton(shuffleGroup, ids::shuffle, "shuffle", QRect(8, 20, 84, 28));
     place(new QComboBox(shuffleGroup), ids::shuffleMode, QRect(8, 54, 172, 24));
     placeLabel(shuffleGroup, "Snip size:", QRect(8, 86, 58, 22));
-    for (int i = 0; i < 4; ++i)
-        place(new QRadioButton(QString::number(i + 1), shuffleGroup), ids::snipSizes[i],
-              QRect(66 + 28 * i, 86, 28, 22));
+    snipSize_ = new QButtonGroup(shuffleGroup);
+    for (int size = 1; size <= MAX_SNIP_SIZE; ++size)
+        snipSize_->addButton(place(new QRadioButton(QString::number(size), shuffleGroup),
+                                   ids::snipSizes[size - 1],
+                                   QRect(66 + 28 * (size - 1), 86, 28, 22)),
+                             size);
 
     auto* statsGroup = placeGroup(this, "Word Statistics", QRect(596, 158, 188, 86));
     placeButton(statsGroup, ids::stats, "stats", QRect(8, 20, 84, 28));
     place(new QCheckBox("Filter", statsGroup), ids::statsFilter, QRect(100, 24, 80, 22));
-    place(new QRadioButton("Report", statsGroup), ids::statsReport, QRect(8, 56, 78, 22));
-    place(new QRadioButton("Words Only", statsGroup), ids::statsWordsOnly, QRect(88, 56, 96, 22));
+    statsForm_ = new QButtonGroup(statsGroup);
+    statsForm_->addButton(
+        place(new QRadioButton("Report", statsGroup), ids::statsReport, QRect(8, 56, 78, 22)),
+        int(StatisticsForm::Report));
+    statsForm_->addButton(place(new QRadioButton("Words Only", statsGroup), ids::statsWordsOnly,
+                                QRect(88, 56, 96, 22)),
+                          int(StatisticsForm::WordsOnly));
 
     auto* effectsGroup = placeGroup(this, "Text Tools , Effects", QRect(596, 248, 188, 88));
     placeButton(effectsGroup, ids::morph, "morph", QRect(8, 20, 84, 28));
@@ -109,18 +136,20 @@ void Czivureduv4View::buildControls() {
     placeLabel(poemGroup, "Beats Line 2", QRect(8, 80, 80, 22));
     place(new QComboBox(poemGroup), ids::beatsLine2, QRect(114, 80, 66, 22));
     placeLabel(poemGroup, "Rhyme:", QRect(8, 104, 46, 22));
-    auto* rhyme = new QButtonGroup(poemGroup);
-    rhyme->addButton(
-        place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(56, 104, 50, 22)));
-    rhyme->addButton(place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate,
-                           QRect(108, 104, 78, 22)));
+    rhyme_ = new QButtonGroup(poemGroup);
+    rhyme_->addButton(
+        place(new QRadioButton("Pairs", poemGroup), ids::rhymePairs, QRect(56, 104, 50, 22)),
+        int(RhymeMode::Pairs));
+    rhyme_->addButton(place(new QRadioButton("Alternate", poemGroup), ids::rhymeAlternate,
+                            QRect(108, 104, 78, 22)),
+                      int(RhymeMode::Alternate));
 
     auto* webGroup = placeGroup(this, "Web Page Fill", QRect(8, 476, 580, 52));
     placeLabel(webGroup, "http://", QRect(8, 22, 40, 22));
     place(new QLineEdit(webGroup), ids::webAddress, QRect(48, 20, 442, 24));
     placeButton(webGroup, ids::webGo, "webgo", QRect(496, 18, 62, 28));
 
-    for (int track = 0; track < 4; ++track) {
+    for (int track = 0; track < TRACK_COUNT; ++track) {
         auto* trackGroup = placeGroup(this, QString("Track %1").arg(track + 1),
                                       QRect(8 + 146 * track, 532, 142, 108));
         placeLabel(trackGroup, "Min", QRect(6, 20, 24, 22));
@@ -134,8 +163,10 @@ void Czivureduv4View::buildControls() {
 
     auto* mixGroup = placeGroup(this, "Mix Tracks 1-4", QRect(596, 476, 188, 164));
     placeButton(mixGroup, ids::mix, "mix", QRect(8, 22, 100, 36));
-    place(new QCheckBox("Filter repeats", mixGroup), ids::filterRepeats, QRect(8, 70, 150, 22));
-    place(new QCheckBox("Sequential Mix", mixGroup), ids::sequentialMix, QRect(8, 98, 150, 22));
+    excludeEachOther(
+        place(new QCheckBox("Filter repeats", mixGroup), ids::filterRepeats, QRect(8, 70, 150, 22)),
+        place(new QCheckBox("Sequential Mix", mixGroup), ids::sequentialMix,
+              QRect(8, 98, 150, 22)));
 }
 
 } // namespace zv

@@ -4,7 +4,7 @@
 #include "home/home_folder.h"
 #include "poems/poem_command.h"
 
-#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 
 namespace zv {
@@ -22,9 +22,7 @@ void Czivureduv4View::lyricCommand() {
         control<QComboBox>(ids::beatsLine1)->currentIndex() + BEATS_OF_FIRST_ENTRY;
     settings.verse.beats2 =
         control<QComboBox>(ids::beatsLine2)->currentIndex() + BEATS_OF_FIRST_ENTRY;
-    settings.verse.rhyme = control<QAbstractButton>(ids::rhymeAlternate)->isChecked()
-                               ? RhymeMode::Alternate
-                               : RhymeMode::Pairs;
+    settings.verse.rhyme = RhymeMode(rhyme_->checkedId());
     PoemContext context{database_, databasePath(homeFolder_.toStdString()), generator_, poemState_,
                         dialogs_};
     runPoemCommand(*textArea_, context, settings);

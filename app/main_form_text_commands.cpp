@@ -9,17 +9,14 @@
 #include "engine/word_statistics.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 
 namespace zv {
 
 void Czivureduv4View::shuffleCommand() {
     const auto mode = ShuffleMode(control<QComboBox>(ids::shuffleMode)->currentIndex());
-    int snipSize = 1;
-    for (int size = 2; size <= 4; ++size)
-        if (control<QAbstractButton>(ids::snipSizes[size - 1])->isChecked())
-            snipSize = size;
-    runShuffle(*textArea_, dialogs_, generator_, mode, snipSize);
+    runShuffle(*textArea_, dialogs_, generator_, mode, snipSize_->checkedId());
 }
 
 void Czivureduv4View::mixCommand() {
@@ -27,7 +24,7 @@ void Czivureduv4View::mixCommand() {
     for (int track = 0; track < TRACK_COUNT; ++track) {
         // A switched-on track always has its window, shown or hidden.
         trackview* window = tracks_[track];
-        inputs[track] = {trackOn_[track], control<Fader>(ids::faders[track])->value(),
+        inputs[track] = {trackOn(track), control<Fader>(ids::faders[track])->value(),
                          window ? window->snipSize() : 1,
                          control<QAbstractButton>(ids::glues[track])->isChecked(),
                          [window] { return plainTextOf(window->textArea()); }};
@@ -38,9 +35,7 @@ void Czivureduv4View::mixCommand() {
 }
 
 void Czivureduv4View::statsCommand() {
-    const bool wordsOnly = control<QAbstractButton>(ids::statsWordsOnly)->isChecked();
-    runWordStatistics(*textArea_, dialogs_,
-                      wordsOnly ? StatisticsForm::WordsOnly : StatisticsForm::Report,
+    runWordStatistics(*textArea_, dialogs_, StatisticsForm(statsForm_->checkedId()),
                       control<QAbstractButton>(ids::statsFilter)->isChecked());
 }
 

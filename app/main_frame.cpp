@@ -5,7 +5,6 @@
 #include "app/qt_dialogs.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -55,7 +54,7 @@ CMainFrame::CMainFrame(RandomGenerator& generator, std::unique_ptr<ShellDialogs>
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      view_(new Czivureduv4View(generator, *dialogs_, this)), startFolder_(QDir::currentPath()) {
+      view_(new Czivureduv4View(generator, *dialogs_, this)) {
     setCentralWidget(view_);
     buildMenus();
     setFixedSize(790, 670);

@@ -22,9 +22,6 @@ class CMainFrame : public QMainWindow {
 
     Czivureduv4View& view() { return *view_; }
     ShellDialogs& dialogs() { return *dialogs_; }
-    // The process's current folder when the window was made; the cut-up board's page lives
-    // under it.
-    const QString& startFolder() const { return startFolder_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +34,6 @@ class CMainFrame : public QMainWindow {
     std::unique_ptr<ShellDialogs> dialogs_;
     Czivureduv4View* view_;
     QList<QKeySequence> commandKeys_;
-    QString startFolder_;
 };
 
 } // namespace zv

@@ -11,6 +11,7 @@
 #include "app/trackview.h"
 #include "app/zivureduv_app.h"
 #include "engine/text_file.h"
+#include "engine/track_mixer.h"
 #include "home/home_folder.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ std::unique_ptr<QDialog> wordbookDialog(const std::string& name, Czivureduv4View
 }
 
 std::string trackWindowOf(const std::string& text) {
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4')
+    if (text.size() == 1 && text[0] >= '1' && text[0] < '1' + TRACK_COUNT)
         return "track" + text;
     throw ScreenshotUsageError(USAGE);
 }

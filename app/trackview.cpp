@@ -5,6 +5,7 @@
 #include "app/track_control_ids.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -26,11 +27,11 @@ trackview::trackview(int track, RandomGenerator& generator, ShellDialogs& ownerD
     buildContextMenu(*this, *textArea_);
     buildCommandTable();
 
-    control<QAbstractButton>(trackids::prefix)->setChecked(true);
-    control<QAbstractButton>(trackids::fragmentSizes[0])->setChecked(true);
+    fragmentType_->button(int(FragmentType::Prefix))->setChecked(true);
+    fragmentSize_->button(3)->setChecked(true);
     background_ = loadPicture("278");
     generator_.seedFromClock();
-    control<QAbstractButton>(trackids::snipSizes[0])->setChecked(true);
+    snipSize_->button(1)->setChecked(true);
 
     textArea_->setChosenFont(QFont("Courier", 10));
     // The text keeps 10 pixels from the area's left and top edges.
@@ -59,28 +60,15 @@ void trackview::showTrack() {
 }
 
 int trackview::snipSize() const {
-    for (int size = 4; size >= 2; --size) {
-        if (control<QAbstractButton>(trackids::snipSizes[size - 1])->isChecked()) {
-            return size;
-        }
-    }
-    return 1;
+    return snipSize_->checkedId();
 }
 
 FragmentType trackview::fragmentType() const {
-    return control<QAbstractButton>(trackids::suffix)->isChecked() ? FragmentType::Suffix
-                                                                   : FragmentType::Prefix;
+    return FragmentType(fragmentType_->checkedId());
 }
 
 int trackview::fragmentSize() const {
-    int size = 3;
-    if (control<QAbstractButton>(trackids::fragmentSizes[1])->isChecked()) {
-        size = 4;
-    }
-    if (control<QAbstractButton>(trackids::fragmentSizes[2])->isChecked()) {
-        size = 5;
-    }
-    return size;
+    return fragmentSize_->checkedId();
 }
 
 bool trackview::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+class QButtonGroup;
+
 namespace zv {
 
 class QtTextArea;
@@ -22,8 +24,8 @@ class trackview : public QDialog, public FormControls {
     Q_OBJECT
 
   public:
-    // Track 1 to 4, kept in front of its owner. The window's message boxes and wait message
-    // are its own, of the same kind as the owner's dialogs. A new window reseeds the shared
+    // Track 1 to TRACK_COUNT, kept in front of its owner. The window's message boxes and wait
+    // message are its own, of the same kind as the owner's dialogs. A new window reseeds the shared
     // generator.
     trackview(int track, RandomGenerator& generator, ShellDialogs& ownerDialogs,
               std::string databasePath, QWidget* owner = nullptr);
@@ -33,9 +35,10 @@ class trackview : public QDialog, public FormControls {
     void showTrack();
 
     QtTextArea& textArea() { return *textArea_; }
-    // The checked one of "1" to "4": the words per snip this track gives the mixer.
+    // The words per snip this track gives the mixer: 1 to MAX_SNIP_SIZE.
     int snipSize() const;
     FragmentType fragmentType() const;
+    // The letters the Word Shredder keeps of each word: 3 to 5.
     int fragmentSize() const;
     const std::string& databasePath() const { return databasePath_; }
     RandomGenerator& generator() { return generator_; }
@@ -60,10 +63,14 @@ class trackview : public QDialog, public FormControls {
     std::unique_ptr<ShellDialogs> dialogs_;
     std::string databasePath_;
     QtTextArea* textArea_ = nullptr;
+    // The radio choices, each button's id in its group the value it stands for.
+    QButtonGroup* snipSize_ = nullptr;
+    QButtonGroup* fragmentType_ = nullptr;
+    QButtonGroup* fragmentSize_ = nullptr;
     QPixmap background_;
 };
 
-// The title of track window 1 to 4; track 2's differs from the others ("Zivureduv  2").
+// The title of track window 1 to TRACK_COUNT; track 2's differs from the others ("Zivureduv  2").
 QString trackTitle(int track);
 
 } // namespace zv

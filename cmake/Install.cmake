@@ -3,18 +3,13 @@
 # browser library in PREFIX/lib/zivureduv, the menu entry and the icon in the desktop's folders.
 # The folders are fixed, not the system's library folder, since the programs look for them
 # beside themselves.
-foreach(program zivureduv zivureduv-cli zivureduv-words)
-    if(TARGET ${program})
-        install(TARGETS ${program} RUNTIME DESTINATION bin)
-    endif()
-endforeach()
-if(TARGET zv_board_browser)
-    install(TARGETS zv_board_browser LIBRARY DESTINATION lib/zivureduv)
-endif()
+install(TARGETS zivureduv-cli zivureduv-words RUNTIME DESTINATION bin)
 install(DIRECTORY "${ZV_DATA_DIR}/" DESTINATION share/zivureduv)
-if(NOT TARGET zivureduv)
+if(NOT ZV_BUILD_APP)
     return()
 endif()
+install(TARGETS zivureduv RUNTIME DESTINATION bin)
+install(TARGETS zv_board_browser LIBRARY DESTINATION lib/zivureduv)
 install(DIRECTORY "${ZV_DATA_DIR}/icons/" DESTINATION share/icons)
 # The menu entry starts the program by its full path, so that it works whether or not
 # PREFIX/bin is on the path; the prefix is known only when installing.

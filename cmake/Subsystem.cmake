@@ -2,15 +2,9 @@
 function(zv_subsystem name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-    if(sources)
-        add_library(${name} STATIC ${sources})
-        set(scope PUBLIC)
-    else() # headers only so far
-        add_library(${name} INTERFACE)
-        set(scope INTERFACE)
-    endif()
-    target_include_directories(${name} ${scope} "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(${name} ${scope} ${ARG_DEPENDS})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
 # zv_test_suite(NAME FOLDER DEPENDS ...): one GoogleTest executable of every .cpp in FOLDER.

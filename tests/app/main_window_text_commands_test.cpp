@@ -39,9 +39,9 @@ struct ShuffleCase {
 
 TEST_F(TextCommandTest, ShuffleTakesItsModeAndSnipSizeFromTheForm) {
     const ShuffleCase cases[] = {
-        {0, 1031, ShuffleMode::Words, 1},           {0, 1036, ShuffleMode::Words, 3},
-        {0, 1037, ShuffleMode::Words, 4},           {1, 1037, ShuffleMode::Sentences, 1},
-        {2, 1035, ShuffleMode::InsideSentences, 1},
+        {0, 1031, ShuffleMode::Words, 1},     {0, 1035, ShuffleMode::Words, 2},
+        {0, 1036, ShuffleMode::Words, 3},     {0, 1037, ShuffleMode::Words, 4},
+        {1, 1037, ShuffleMode::Sentences, 1}, {2, 1035, ShuffleMode::InsideSentences, 1},
     };
     for (const ShuffleCase& c : cases) {
         SCOPED_TRACE(c.modeIndex * 10 + c.snipSize);

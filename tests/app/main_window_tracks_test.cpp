@@ -8,6 +8,10 @@
 
 #include <QTimer>
 
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
 namespace zv {
 namespace {
 
@@ -32,7 +36,8 @@ TEST_F(MainWindowTracksTest, ClosingTheMainWindowEndsTheProgramThoughATrackWindo
     control<QAbstractButton>(ids::showTracks[1])->click();
     ASSERT_TRUE(view().trackWindow(1)->isVisible());
     QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); });
-    // Ends the event loop should the program keep running.
+    // Ends the event loop should the program keep running. Only a guard against a hang, so it
+    // waits far longer than closing ever takes, even on a loaded machine.
     bool stillRunning = false;
     QTimer giveUp;
     giveUp.setSingleShot(true);
@@ -40,15 +45,33 @@ TEST_F(MainWindowTracksTest, ClosingTheMainWindowEndsTheProgramThoughATrackWindo
         stillRunning = true;
         QApplication::quit();
     });
-    giveUp.start(5000);
+    giveUp.start(60000);
     QApplication::exec();
     EXPECT_FALSE(stillRunning);
 }
 
+std::vector<int> draws(RandomGenerator& generator) {
+    std::vector<int> values(3);
+    for (int& value : values)
+        value = generator.rand();
+    return values;
+}
+
 TEST_F(MainWindowTracksTest, OnlyTheFirstShowReseedsTheSharedGenerator) {
+    // The first show seeds from the clock: what follows is drawn as from one of the seconds
+    // the click took, not from the seed set before it.
     generator_.srand(1);
+    const auto before = std::uint32_t(std::time(nullptr));
     control<QAbstractButton>(ids::showTracks[2])->click();
-    EXPECT_NE(generator_.rand(), 41);
+    const auto after = std::uint32_t(std::time(nullptr));
+    const std::vector<int> drawn = draws(generator_);
+    bool seededFromClock = false;
+    for (std::uint32_t second = before; second <= after; ++second) {
+        RandomGenerator clock;
+        clock.srand(second);
+        seededFromClock = seededFromClock || draws(clock) == drawn;
+    }
+    EXPECT_TRUE(seededFromClock);
 
     generator_.srand(1);
     view().runCommand(ids::trackOffs[2]);
@@ -69,6 +92,22 @@ TEST_F(MainWindowTracksTest, SwitchingATrackOffHidesItsWindowWhichKeepsItsText) 
     EXPECT_EQ(view().trackWindow(1), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->textArea().toPlainText(), "track two");
+}
+
+TEST_F(MainWindowTracksTest, TheOnOffSwitchOnlyEverSwitchesATrackOff) {
+    auto* onOff = control<QAbstractButton>(ids::trackOffs[0]);
+    onOff->click();
+    EXPECT_FALSE(view().trackOn(0));
+    EXPECT_FALSE(onOff->isChecked());
+    EXPECT_EQ(view().trackWindow(0), nullptr);
+
+    control<QAbstractButton>(ids::showTracks[0])->click();
+    EXPECT_TRUE(view().trackOn(0));
+    EXPECT_TRUE(onOff->isChecked());
+    onOff->click();
+    EXPECT_FALSE(view().trackOn(0));
+    EXPECT_FALSE(onOff->isChecked());
+    EXPECT_FALSE(view().trackWindow(0)->isVisible());
 }
 
 TEST_F(MainWindowTracksTest, ClosingATrackWindowLeavesTheTrackOn) {
