@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "render/html_rtf_converter.h"
+#include "render/display_html.h"
 
 namespace zv::cli {
 
@@ -9,7 +9,7 @@ int runHtml2Rtf(CommandRun& run) {
     look.guiFont.face = run.value("face", look.guiFont.face);
     look.guiFont.height = run.intValue("height", look.guiFont.height, -1000000, 1000000);
     look.pixelsPerInch = run.intValue("ppi", look.pixelsPerInch, 1, 100000);
-    const auto rtf = convert(run.input, look.guiFont, rgb(0, 0, 0), rgb(0xFF, 0xFF, 0xFF), look);
+    const auto rtf = displayDocumentOf(run.input, look.guiFont, look);
     if (!rtf) {
         run.error = "zivureduv-cli html2rtf: not convertible: a closing tag finds no open group "
                     "to close";

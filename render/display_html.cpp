@@ -4,9 +4,13 @@
 
 namespace zv {
 
+std::optional<std::string> displayDocumentOf(std::string_view html, const FontDescription& font,
+                                             const SystemLook& look) {
+    return convert(html, font, rgb(0, 0, 0), rgb(0xFF, 0xFF, 0xFF), look);
+}
+
 bool displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
-    const auto document =
-        convert(html, area.chosenFont(), rgb(0, 0, 0), rgb(0xFF, 0xFF, 0xFF), area.systemLook());
+    const auto document = displayDocumentOf(html, area.chosenFont(), area.systemLook());
     if (!document)
         return false;
     if (select == SelectFirst::yes)
