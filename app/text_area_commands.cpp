@@ -3,6 +3,7 @@
 #include "app/qt_text_area.h"
 #include "app/shell_dialogs.h"
 #include "engine/text_area_operations.h"
+#include "engine/text_command.h"
 #include "engine/text_file.h"
 #include "render/display_html.h"
 
@@ -36,8 +37,8 @@ bool openTextFile(QtTextArea& area, ShellDialogs& dialogs, UndoCopy undo, int li
     std::optional<std::string> file;
     if (path.size() > 1)
         file = readTextFile(path.toStdString(), lines);
-    if (file)
-        displayHtml(area, shown(*file));
+    if (file && !displayHtml(area, shown(*file)))
+        showUnshownResult(dialogs);
     area.scrollToTop();
     return file.has_value();
 }

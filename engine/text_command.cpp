@@ -12,6 +12,10 @@ void showNotEnoughWords(Dialogs& dialogs) {
     dialogs.showMessage(NOT_ENOUGH_WORDS_TEXT, NOT_ENOUGH_WORDS_CAPTION);
 }
 
+void showUnshownResult(Dialogs& dialogs) {
+    dialogs.showMessage(UNSHOWN_RESULT_TEXT, UNSHOWN_RESULT_CAPTION);
+}
+
 std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
                                           const TextCommandFrame& frame,
                                           const TextComputation& compute) {
@@ -37,7 +41,7 @@ std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
     if (frame.finishEdit == FinishEditOrder::AfterDisplay)
         finishEdit(area, dialogs);
     if (!shown) {
-        dialogs.showMessage(UNSHOWN_RESULT_TEXT, UNSHOWN_RESULT_CAPTION);
+        showUnshownResult(dialogs);
         return std::nullopt;
     }
     return result;

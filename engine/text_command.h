@@ -38,6 +38,9 @@ using TextComputation = std::function<std::optional<std::string>(std::string_vie
 // Shows NOT_ENOUGH_WORDS_TEXT with its caption.
 void showNotEnoughWords(Dialogs& dialogs);
 
+// Shows UNSHOWN_RESULT_TEXT with its caption, for a result displayHtml could not convert.
+void showUnshownResult(Dialogs& dialogs);
+
 // One text command on one area: the minimum-text check (on failure: finishEdit, then the
 // message, and the area and its undo copy stay as they were), the undo copy, the plain
 // text, the computation, and the result shown through displayHtml. Returns the result as it

@@ -1,5 +1,6 @@
 #include "fill/web_page_fill.h"
 
+#include "engine/text_command.h"
 #include "render/display_html.h"
 
 namespace zv {
@@ -38,7 +39,10 @@ std::optional<std::string> runWebPageFill(TextArea& area, Dialogs& dialogs,
                             "Server Connect Error");
         return std::nullopt;
     }
-    displayHtml(area, *answer, SelectFirst::no);
+    if (!displayHtml(area, *answer, SelectFirst::no)) {
+        showUnshownResult(dialogs);
+        return std::nullopt;
+    }
     return answer;
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/word_database.h"
 #include "engine/text_area_operations.h"
+#include "engine/text_command.h"
 #include "engine/word_marks.h"
 #include "poems/syllables.h"
 #include "render/display_html.h"
@@ -49,7 +50,10 @@ std::optional<std::string> showPoem(TextArea& area, PoemContext& context,
     std::optional<std::string> html;
     try {
         html = build();
-        displayHtml(area, *html);
+        if (!displayHtml(area, *html)) {
+            html.reset();
+            showUnshownResult(context.dialogs);
+        }
     } catch (const std::exception&) {
         html.reset();
         context.dialogs.showMessage(failureText(), POEM_FAILURE_CAPTION);

@@ -177,6 +177,19 @@ TEST_F(CommandTest, OpenThatIsCancelledOrCannotReadTheFileLeavesTheText) {
     }
 }
 
+TEST_F(CommandTest, OpenOfAFileTheAreaCannotShowLeavesTheTextAndSaysWhy) {
+    dialogs().openPath = home_.path() + "/tag.txt";
+    writeFile(dialogs().openPath, "Words that close a tag </span> never opened\n");
+    setText("kept");
+    view().runCommand(ids::open);
+    EXPECT_EQ(text(), "kept");
+    EXPECT_EQ(dialogs().messages,
+              (std::vector<FakeDialogs::Message>{
+                  {"The result could not be shown: the text holds a closing tag without its "
+                   "opening tag.",
+                   "Zivureduv"}}));
+}
+
 // ---- save ----
 
 TEST_F(CommandTest, SaveAsPlainTextWritesLineFeeds) {
