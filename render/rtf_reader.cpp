@@ -26,6 +26,17 @@ struct Keyword {
     char character = 0;
 };
 
+// The order of names byte by byte, compared here rather than by a call per comparison: names
+// are short and mostly differ in their first byte.
+bool nameBefore(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    }
+    return a.size() < b.size();
+}
+
 // Sorted by name once, then searched by halving.
 const std::vector<Keyword>& keywordTable() {
     static const std::vector<Keyword> table = [] {
@@ -83,7 +94,7 @@ const std::vector<Keyword>& keywordTable() {
         for (const std::string_view destination : RTF_SKIPPED_DESTINATIONS)
             keywords.push_back({destination, K::destination});
         std::sort(keywords.begin(), keywords.end(),
-                  [](const Keyword& a, const Keyword& b) { return a.name < b.name; });
+                  [](const Keyword& a, const Keyword& b) { return nameBefore(a.name, b.name); });
         return keywords;
     }();
     return table;
@@ -91,10 +102,11 @@ const std::vector<Keyword>& keywordTable() {
 
 const Keyword* findKeyword(std::string_view name) {
     const std::vector<Keyword>& table = keywordTable();
-    const auto found = std::lower_bound(
-        table.begin(), table.end(), name,
-        [](const Keyword& keyword, std::string_view wanted) { return keyword.name < wanted; });
-    return found != table.end() && found->name == name ? &*found : nullptr;
+    const auto found = std::lower_bound(table.begin(), table.end(), name,
+                                        [](const Keyword& keyword, std::string_view wanted) {
+                                            return nameBefore(keyword.name, wanted);
+                                        });
+    return found != table.end() && !nameBefore(name, found->name) ? &*found : nullptr;
 }
 
 int hexDigitValue(char c) {
