@@ -33,6 +33,17 @@ struct RtfToken {
     long long parameterOr(long long fallback) const { return hasParameter ? parameter : fallback; }
 };
 
+// The value of a hexadecimal digit of a \'xx, or -1 for any other character.
+inline int rtfHexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // Cuts RTF into tokens, one at a time, as the reader asks for them. Every input gives tokens
 // to its end, in time linear in its length: the lexer keeps no state of groups or
 // destinations, which are for its readers to interpret.
@@ -65,16 +76,6 @@ inline bool isDigit(char c) {
 }
 inline bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
-}
-
-inline int hexDigitValue(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // The bytes that end a text run, looked up rather than compared one by one: text runs are
@@ -171,8 +172,8 @@ inline void RtfLexer::readControlWord(RtfToken& token) {
 inline void RtfLexer::readHexByte(RtfToken& token) {
     ++at_; // the apostrophe
     const std::size_t left = rtf_.size() - at_;
-    const int high = left >= 1 ? rtf_lexer_detail::hexDigitValue(rtf_[at_]) : -1;
-    const int low = left >= 2 ? rtf_lexer_detail::hexDigitValue(rtf_[at_ + 1]) : -1;
+    const int high = left >= 1 ? rtfHexDigitValue(rtf_[at_]) : -1;
+    const int low = left >= 2 ? rtfHexDigitValue(rtf_[at_ + 1]) : -1;
     if (high < 0 || low < 0) {
         token.kind = RtfTokenKind::brokenHex;
         token.cutShort = left < 2;

@@ -109,16 +109,6 @@ const Keyword* findKeyword(std::string_view name) {
     return found != table.end() && !nameBefore(name, found->name) ? &*found : nullptr;
 }
 
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 class RtfTextReader {
   public:
     explicit RtfTextReader(std::string_view rtf) : lexer_(rtf), rtfLength_(rtf.size()) {
@@ -311,7 +301,7 @@ void RtfTextReader::applyBinary(std::string_view data) {
 RtfReadStatus RtfTextReader::readText(const RtfToken& token) {
     std::string_view run = token.text;
     while (input_ == InputState::hex && !run.empty()) {
-        const int value = hexDigitValue(run.front());
+        const int value = rtfHexDigitValue(run.front());
         if (value < 0) {
             stoppedAt_ = token.offset + (token.text.size() - run.size());
             return RtfReadStatus::invalidHex;
