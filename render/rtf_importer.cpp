@@ -1,6 +1,8 @@
 #include "render/rtf_importer.h"
 
+#include "render/rtf_destinations.h"
 #include "render/rtf_group_stack.h"
+#include "render/rtf_lexer.h"
 #include "render/text_encoding.h"
 
 #include <algorithm>
@@ -38,7 +40,6 @@ enum class Keyword {
     Red,
     Green,
     Blue,
-    Binary,
     SkippedGroup,
 };
 
@@ -48,79 +49,51 @@ struct KeywordMeaning {
 };
 
 const KeywordMeaning* lookUpKeyword(std::string_view name) {
-    static const std::unordered_map<std::string_view, KeywordMeaning> keywords = {
-        {"par", {Keyword::Paragraph}},
-        {"line", {Keyword::Line}},
-        {"tab", {Keyword::Tab}},
-        {"lquote", {Keyword::Symbol, "\u2018"}},
-        {"rquote", {Keyword::Symbol, "\u2019"}},
-        {"ldblquote", {Keyword::Symbol, "\u201C"}},
-        {"rdblquote", {Keyword::Symbol, "\u201D"}},
-        {"emdash", {Keyword::Symbol, "\u2014"}},
-        {"endash", {Keyword::Symbol, "\u2013"}},
-        {"bullet", {Keyword::Symbol, "\u2022"}},
-        {"u", {Keyword::Unicode}},
-        {"uc", {Keyword::UnicodeFallbackLength}},
-        {"plain", {Keyword::Plain}},
-        {"f", {Keyword::Font}},
-        {"fs", {Keyword::FontSize}},
-        {"b", {Keyword::Bold}},
-        {"i", {Keyword::Italic}},
-        {"ul", {Keyword::Underline}},
-        {"uld", {Keyword::Underline}},
-        {"uldb", {Keyword::Underline}},
-        {"ulth", {Keyword::Underline}},
-        {"ulw", {Keyword::Underline}},
-        {"ulwave", {Keyword::Underline}},
-        {"ulnone", {Keyword::UnderlineNone}},
-        {"cf", {Keyword::TextColour}},
-        {"highlight", {Keyword::Highlight}},
-        {"pard", {Keyword::ParagraphDefaults}},
-        {"ql", {Keyword::AlignLeft}},
-        {"qc", {Keyword::AlignCentre}},
-        {"qr", {Keyword::AlignRight}},
-        {"qj", {Keyword::AlignJustify}},
-        {"deff", {Keyword::DefaultFont}},
-        {"fonttbl", {Keyword::FontTable}},
-        {"colortbl", {Keyword::ColourTable}},
-        {"red", {Keyword::Red}},
-        {"green", {Keyword::Green}},
-        {"blue", {Keyword::Blue}},
-        {"bin", {Keyword::Binary}},
+    static const std::unordered_map<std::string_view, KeywordMeaning> keywords = [] {
+        std::unordered_map<std::string_view, KeywordMeaning> table = {
+            {"par", {Keyword::Paragraph}},
+            {"line", {Keyword::Line}},
+            {"tab", {Keyword::Tab}},
+            {"lquote", {Keyword::Symbol, "\u2018"}},
+            {"rquote", {Keyword::Symbol, "\u2019"}},
+            {"ldblquote", {Keyword::Symbol, "\u201C"}},
+            {"rdblquote", {Keyword::Symbol, "\u201D"}},
+            {"emdash", {Keyword::Symbol, "\u2014"}},
+            {"endash", {Keyword::Symbol, "\u2013"}},
+            {"bullet", {Keyword::Symbol, "\u2022"}},
+            {"u", {Keyword::Unicode}},
+            {"uc", {Keyword::UnicodeFallbackLength}},
+            {"plain", {Keyword::Plain}},
+            {"f", {Keyword::Font}},
+            {"fs", {Keyword::FontSize}},
+            {"b", {Keyword::Bold}},
+            {"i", {Keyword::Italic}},
+            {"ul", {Keyword::Underline}},
+            {"uld", {Keyword::Underline}},
+            {"uldb", {Keyword::Underline}},
+            {"ulth", {Keyword::Underline}},
+            {"ulw", {Keyword::Underline}},
+            {"ulwave", {Keyword::Underline}},
+            {"ulnone", {Keyword::UnderlineNone}},
+            {"cf", {Keyword::TextColour}},
+            {"highlight", {Keyword::Highlight}},
+            {"pard", {Keyword::ParagraphDefaults}},
+            {"ql", {Keyword::AlignLeft}},
+            {"qc", {Keyword::AlignCentre}},
+            {"qr", {Keyword::AlignRight}},
+            {"qj", {Keyword::AlignJustify}},
+            {"deff", {Keyword::DefaultFont}},
+            {"fonttbl", {Keyword::FontTable}},
+            {"colortbl", {Keyword::ColourTable}},
+            {"red", {Keyword::Red}},
+            {"green", {Keyword::Green}},
+            {"blue", {Keyword::Blue}},
+        };
         // Groups whose content is not text of the document body.
-        {"author", {Keyword::SkippedGroup}},
-        {"buptim", {Keyword::SkippedGroup}},
-        {"comment", {Keyword::SkippedGroup}},
-        {"creatim", {Keyword::SkippedGroup}},
-        {"doccomm", {Keyword::SkippedGroup}},
-        {"footer", {Keyword::SkippedGroup}},
-        {"footerf", {Keyword::SkippedGroup}},
-        {"footerl", {Keyword::SkippedGroup}},
-        {"footerr", {Keyword::SkippedGroup}},
-        {"footnote", {Keyword::SkippedGroup}},
-        {"ftncn", {Keyword::SkippedGroup}},
-        {"ftnsep", {Keyword::SkippedGroup}},
-        {"ftnsepc", {Keyword::SkippedGroup}},
-        {"header", {Keyword::SkippedGroup}},
-        {"headerf", {Keyword::SkippedGroup}},
-        {"headerl", {Keyword::SkippedGroup}},
-        {"headerr", {Keyword::SkippedGroup}},
-        {"info", {Keyword::SkippedGroup}},
-        {"keywords", {Keyword::SkippedGroup}},
-        {"nonshppict", {Keyword::SkippedGroup}},
-        {"operator", {Keyword::SkippedGroup}},
-        {"pict", {Keyword::SkippedGroup}},
-        {"printim", {Keyword::SkippedGroup}},
-        {"private1", {Keyword::SkippedGroup}},
-        {"revtim", {Keyword::SkippedGroup}},
-        {"rxe", {Keyword::SkippedGroup}},
-        {"stylesheet", {Keyword::SkippedGroup}},
-        {"subject", {Keyword::SkippedGroup}},
-        {"tc", {Keyword::SkippedGroup}},
-        {"title", {Keyword::SkippedGroup}},
-        {"txe", {Keyword::SkippedGroup}},
-        {"xe", {Keyword::SkippedGroup}},
-    };
+        for (const std::string_view destination : RTF_SKIPPED_DESTINATIONS)
+            table.emplace(destination, KeywordMeaning{Keyword::SkippedGroup});
+        return table;
+    }();
     const auto entry = keywords.find(name);
     return entry == keywords.end() ? nullptr : &entry->second;
 }
@@ -149,31 +122,22 @@ struct GroupState {
     }
 };
 
-struct ControlWord {
-    std::string_view name;
-    bool hasParameter = false;
-    long long parameter = 0;
-    long long parameterOr(long long fallback) const { return hasParameter ? parameter : fallback; }
-};
-
 // Longer face names are cut; a face name is copied into every run that uses it.
 constexpr std::size_t maxFaceLength = 256;
 
 class RtfImporter {
   public:
-    explicit RtfImporter(std::string_view rtf) : in_(rtf) {}
+    explicit RtfImporter(std::string_view rtf) : lexer_(rtf) {}
     StyledDocument import();
 
   private:
+    bool take(const RtfToken& token);
     void openGroup();
     void closeGroup();
-    void readRawText();
-    void readControl();
+    void readText(std::string_view text);
     void readControlSymbol(char symbol);
-    void readHexCharacter();
-    ControlWord readControlWord();
-    void apply(const ControlWord& word);
-    void applyToBody(const KeywordMeaning& meaning, const ControlWord& word);
+    void apply(const RtfToken& word);
+    void applyToBody(const KeywordMeaning& meaning, const RtfToken& word);
     void setAlignment(std::optional<Alignment> alignment);
     bool consumeFallback();
 
@@ -187,8 +151,7 @@ class RtfImporter {
     CharFormat currentFormat() const;
     std::optional<Colour> colourAt(int number) const;
 
-    std::string_view in_;
-    std::size_t position_ = 0;
+    RtfLexer lexer_;
     GroupState state_;
     RtfGroupStack<GroupState> savedStates_;
     long long fallbackToSkip_ = 0;
@@ -206,60 +169,53 @@ class RtfImporter {
     std::string pendingText_; // body text not yet added to the document, in currentFormat()
 };
 
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool endsRawText(char c) {
-    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
-}
-
-int hexValue(char c) {
-    if (isDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 int clampToInt(long long value) {
     return int(std::clamp<long long>(value, -2'000'000'000, 2'000'000'000));
 }
 
 StyledDocument RtfImporter::import() {
-    while (position_ < in_.size()) {
-        switch (in_[position_]) {
-        case '{':
-            ++position_;
-            openGroup();
-            break;
-        case '}':
-            ++position_;
-            closeGroup();
-            break;
-        case '\\':
-            ++position_;
-            readControl();
-            break;
-        case '\r':
-        case '\n':
-            // Line ends of the RTF source are not text.
-            ++position_;
-            break;
-        default:
-            readRawText();
-        }
+    RtfToken token;
+    while (lexer_.next(token) && take(token)) {
     }
     resolveDanglingSurrogate();
     flushText();
     return std::move(document_);
+}
+
+// Takes one token; false when the rest of the input is lost.
+bool RtfImporter::take(const RtfToken& token) {
+    switch (token.kind) {
+    case RtfTokenKind::text:
+        readText(token.text);
+        break;
+    case RtfTokenKind::groupOpen:
+        openGroup();
+        break;
+    case RtfTokenKind::groupClose:
+        closeGroup();
+        break;
+    case RtfTokenKind::controlWord:
+        if (!consumeFallback())
+            apply(token);
+        break;
+    case RtfTokenKind::controlSymbol:
+        readControlSymbol(token.text.front());
+        break;
+    case RtfTokenKind::hexByte:
+        if (!consumeFallback())
+            addCharacter(windows1252Character(token.byte));
+        break;
+    case RtfTokenKind::brokenHex:
+        // Not a character: what follows is read as usual, unless the text ends before the
+        // two digits could.
+        return !token.cutShort;
+    case RtfTokenKind::binary:
+        // Binary data is never text nor a fallback character.
+        break;
+    case RtfTokenKind::backslashAtEnd:
+        return false;
+    }
+    return true;
 }
 
 void RtfImporter::openGroup() {
@@ -287,39 +243,14 @@ void RtfImporter::closeGroup() {
     }
 }
 
-void RtfImporter::readRawText() {
-    const std::size_t start = position_;
-    while (position_ < in_.size() && !endsRawText(in_[position_])) {
-        ++position_;
-    }
-    std::string_view text = in_.substr(start, position_ - start);
+void RtfImporter::readText(std::string_view text) {
     const std::size_t fallback = std::size_t(std::min<long long>(fallbackToSkip_, text.size()));
     fallbackToSkip_ -= fallback;
     text.remove_prefix(fallback);
     addRawText(text);
 }
 
-void RtfImporter::readControl() {
-    if (position_ >= in_.size()) {
-        return;
-    }
-    const char first = in_[position_];
-    if (!isLetter(first)) {
-        ++position_;
-        return readControlSymbol(first);
-    }
-    const ControlWord word = readControlWord();
-    // Binary data is never a fallback character: its bytes must be passed over.
-    if (word.name != "bin" && consumeFallback()) {
-        return;
-    }
-    apply(word);
-}
-
 void RtfImporter::readControlSymbol(char symbol) {
-    if (symbol == '\'') {
-        return readHexCharacter();
-    }
     if (consumeFallback()) {
         return;
     }
@@ -350,49 +281,6 @@ void RtfImporter::readControlSymbol(char symbol) {
     }
 }
 
-void RtfImporter::readHexCharacter() {
-    if (in_.size() - position_ < 2) {
-        position_ = in_.size();
-        return;
-    }
-    const int high = hexValue(in_[position_]);
-    const int low = hexValue(in_[position_ + 1]);
-    if (high < 0 || low < 0) {
-        return; // not a character: what follows is read as usual
-    }
-    position_ += 2;
-    if (!consumeFallback()) {
-        addCharacter(windows1252Character(static_cast<unsigned char>(high * 16 + low)));
-    }
-}
-
-ControlWord RtfImporter::readControlWord() {
-    ControlWord word;
-    const std::size_t start = position_;
-    while (position_ < in_.size() && isLetter(in_[position_])) {
-        ++position_;
-    }
-    word.name = in_.substr(start, position_ - start);
-    const bool negative = position_ < in_.size() && in_[position_] == '-';
-    if (negative) {
-        ++position_;
-    }
-    while (position_ < in_.size() && isDigit(in_[position_])) {
-        word.hasParameter = true;
-        if (word.parameter < 1'000'000'000'000) {
-            word.parameter = word.parameter * 10 + (in_[position_] - '0');
-        }
-        ++position_;
-    }
-    if (negative) {
-        word.parameter = -word.parameter;
-    }
-    if (position_ < in_.size() && in_[position_] == ' ') {
-        ++position_;
-    }
-    return word;
-}
-
 bool RtfImporter::consumeFallback() {
     if (fallbackToSkip_ == 0) {
         return false;
@@ -401,16 +289,11 @@ bool RtfImporter::consumeFallback() {
     return true;
 }
 
-void RtfImporter::apply(const ControlWord& word) {
-    if (word.name == "bin") {
-        const long long available = in_.size() - position_;
-        position_ += std::size_t(std::clamp<long long>(word.parameter, 0, available));
-        return;
-    }
+void RtfImporter::apply(const RtfToken& word) {
     if (state_.destination == Destination::Skipped) {
         return;
     }
-    const KeywordMeaning* meaning = lookUpKeyword(word.name);
+    const KeywordMeaning* meaning = lookUpKeyword(word.text);
     if (meaning == nullptr) {
         return;
     }
@@ -461,7 +344,7 @@ void RtfImporter::apply(const ControlWord& word) {
     }
 }
 
-void RtfImporter::applyToBody(const KeywordMeaning& meaning, const ControlWord& word) {
+void RtfImporter::applyToBody(const KeywordMeaning& meaning, const RtfToken& word) {
     const bool switchedOn = word.parameterOr(1) != 0;
     switch (meaning.keyword) {
     case Keyword::Paragraph:

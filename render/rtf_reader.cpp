@@ -1,10 +1,11 @@
 #include "render/rtf_reader.h"
 
+#include "render/rtf_destinations.h"
 #include "render/rtf_group_stack.h"
+#include "render/rtf_lexer.h"
 #include "render/text_encoding.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace zv {
@@ -14,9 +15,7 @@ enum class KeywordKind {
     character,     // stands for one text character
     destination,   // the rest of the group is not text
     property,      // formatting only; never changes the text
-    binary,        // "bin": raw bytes follow
     skipUnknown,   // "*": skip the group if the next keyword is unknown
-    hex,           // "'": two hexadecimal digits follow
     unicode,       // "u": a Unicode character with a number, the underline property without
     fallbackCount, // "uc": how many characters stand in for each Unicode character
 };
@@ -26,6 +25,17 @@ struct Keyword {
     KeywordKind kind;
     char character = 0;
 };
+
+// The order of names byte by byte, compared here rather than by a call per comparison: names
+// are short and mostly differ in their first byte.
+bool nameBefore(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    }
+    return a.size() < b.size();
+}
 
 // Sorted by name once, then searched by halving.
 const std::vector<Keyword>& keywordTable() {
@@ -41,42 +51,11 @@ const std::vector<Keyword>& keywordTable() {
             {"}", K::character, '}'},
             {"\\", K::character, '\\'},
 
-            {"author", K::destination},
-            {"buptim", K::destination},
+            // No use for the tables here: they hold no text.
             {"colortbl", K::destination},
-            {"comment", K::destination},
-            {"creatim", K::destination},
-            {"doccomm", K::destination},
             {"fonttbl", K::destination},
-            {"footer", K::destination},
-            {"footerf", K::destination},
-            {"footerl", K::destination},
-            {"footerr", K::destination},
-            {"footnote", K::destination},
-            {"ftncn", K::destination},
-            {"ftnsep", K::destination},
-            {"ftnsepc", K::destination},
-            {"header", K::destination},
-            {"headerf", K::destination},
-            {"headerl", K::destination},
-            {"headerr", K::destination},
-            {"info", K::destination},
-            {"keywords", K::destination},
-            {"operator", K::destination},
-            {"pict", K::destination},
-            {"printim", K::destination},
-            {"revtim", K::destination},
-            {"rxe", K::destination},
-            {"stylesheet", K::destination},
-            {"subject", K::destination},
-            {"tc", K::destination},
-            {"title", K::destination},
-            {"txe", K::destination},
-            {"xe", K::destination},
 
-            {"bin", K::binary},
             {"*", K::skipUnknown},
-            {"'", K::hex},
             {"u", K::unicode},
             {"uc", K::fallbackCount},
 
@@ -112,8 +91,10 @@ const std::vector<Keyword>& keywordTable() {
             {"facingp", K::property},
             {"landscape", K::property},
         };
+        for (const std::string_view destination : RTF_SKIPPED_DESTINATIONS)
+            keywords.push_back({destination, K::destination});
         std::sort(keywords.begin(), keywords.end(),
-                  [](const Keyword& a, const Keyword& b) { return a.name < b.name; });
+                  [](const Keyword& a, const Keyword& b) { return nameBefore(a.name, b.name); });
         return keywords;
     }();
     return table;
@@ -121,36 +102,18 @@ const std::vector<Keyword>& keywordTable() {
 
 const Keyword* findKeyword(std::string_view name) {
     const std::vector<Keyword>& table = keywordTable();
-    const auto found = std::lower_bound(
-        table.begin(), table.end(), name,
-        [](const Keyword& keyword, std::string_view wanted) { return keyword.name < wanted; });
-    return found != table.end() && found->name == name ? &*found : nullptr;
+    const auto found = std::lower_bound(table.begin(), table.end(), name,
+                                        [](const Keyword& keyword, std::string_view wanted) {
+                                            return nameBefore(keyword.name, wanted);
+                                        });
+    return found != table.end() && !nameBefore(name, found->name) ? &*found : nullptr;
 }
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int hexDigitValue(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Parameters are clamped here: real ones are 16 or 32 bits, and longer digit runs must
-// neither overflow nor matter.
-constexpr long long PARAMETER_LIMIT = 1LL << 31;
 
 class RtfTextReader {
   public:
-    explicit RtfTextReader(std::string_view rtf) : rtf_(rtf) { text_.reserve(rtf.size()); }
+    explicit RtfTextReader(std::string_view rtf) : lexer_(rtf), rtfLength_(rtf.size()) {
+        text_.reserve(rtf.size());
+    }
 
     RtfReadStatus read();
     std::string takeText() { return std::move(text_); }
@@ -160,7 +123,8 @@ class RtfTextReader {
 
   private:
     enum class Destination { normal, skip };
-    enum class InputState { normal, binary, hex };
+    // A \' without its two digits takes them, one by one, from the text that follows.
+    enum class InputState { normal, hex };
 
     struct Group {
         Destination destination;
@@ -172,20 +136,23 @@ class RtfTextReader {
         }
     };
 
+    RtfReadStatus take(const RtfToken& token);
     void openGroup();
-    RtfReadStatus closeGroup();
-    RtfReadStatus readKeyword();
+    RtfReadStatus closeGroup(const RtfToken& token);
     void applyKeyword(std::string_view name, bool hasParameter, long long parameter);
-    RtfReadStatus hexDigit(char c);
-    void readPlainRun();
+    void applyHex(const RtfToken& token);
+    void applyBinary(std::string_view data);
+    RtfReadStatus readText(const RtfToken& token);
+    void addHexDigit(int value);
+    void keepRun(std::string_view run);
 
     bool keepsNextCharacter();
     void keepByte(char byte);
     void keepUnicode(char32_t character);
     void flushHighSurrogate();
 
-    std::string_view rtf_;
-    std::size_t position_ = 0;
+    RtfLexer lexer_;
+    std::size_t rtfLength_;
     std::size_t stoppedAt_ = 0;
     std::string text_;
     RtfGroupStack<Group> groups_;
@@ -193,7 +160,6 @@ class RtfTextReader {
     Destination destination_ = Destination::normal;
     InputState input_ = InputState::normal;
     bool skipUnknown_ = false;
-    long long binaryLeft_ = 0;
     int hexDigits_ = 0;
     int hexValue_ = 0;
     int fallbackCount_ = 1;      // \uc, kept per group
@@ -202,46 +168,46 @@ class RtfTextReader {
 };
 
 RtfReadStatus RtfTextReader::read() {
-    while (position_ < rtf_.size()) {
-        const char c = rtf_[position_++];
-        if (input_ == InputState::binary) {
-            if (--binaryLeft_ == 0)
-                input_ = InputState::normal;
-            keepByte(c);
-            continue;
-        }
-        RtfReadStatus status = RtfReadStatus::ok;
-        switch (c) {
-        case '{':
-            openGroup();
-            break;
-        case '}':
-            status = closeGroup();
-            break;
-        case '\\':
-            status = readKeyword();
-            break;
-        case '\r':
-        case '\n':
-            break;
-        default:
-            if (input_ == InputState::hex) {
-                status = hexDigit(c);
-            } else {
-                --position_;
-                readPlainRun();
-            }
-        }
-        if (status != RtfReadStatus::ok) {
-            stoppedAt_ = position_ - 1;
+    RtfToken token;
+    while (lexer_.next(token)) {
+        const RtfReadStatus status = take(token);
+        if (status != RtfReadStatus::ok)
             return status;
-        }
     }
     if (!groups_.empty()) {
-        stoppedAt_ = rtf_.size();
+        stoppedAt_ = rtfLength_;
         return RtfReadStatus::unmatchedBrace;
     }
     flushHighSurrogate();
+    return RtfReadStatus::ok;
+}
+
+RtfReadStatus RtfTextReader::take(const RtfToken& token) {
+    switch (token.kind) {
+    case RtfTokenKind::text:
+        return readText(token);
+    case RtfTokenKind::groupOpen:
+        openGroup();
+        break;
+    case RtfTokenKind::groupClose:
+        return closeGroup(token);
+    case RtfTokenKind::controlWord:
+        applyKeyword(token.text, token.hasParameter, token.parameter);
+        break;
+    case RtfTokenKind::controlSymbol:
+        applyKeyword(token.text, false, 0);
+        break;
+    case RtfTokenKind::hexByte:
+    case RtfTokenKind::brokenHex:
+        applyHex(token);
+        break;
+    case RtfTokenKind::binary:
+        applyBinary(token.text);
+        break;
+    case RtfTokenKind::backslashAtEnd:
+        stoppedAt_ = token.offset;
+        return RtfReadStatus::endOfFile;
+    }
     return RtfReadStatus::ok;
 }
 
@@ -251,9 +217,11 @@ void RtfTextReader::openGroup() {
     fallbackLeft_ = 0;
 }
 
-RtfReadStatus RtfTextReader::closeGroup() {
-    if (groups_.empty())
+RtfReadStatus RtfTextReader::closeGroup(const RtfToken& token) {
+    if (groups_.empty()) {
+        stoppedAt_ = token.offset;
         return RtfReadStatus::stackUnderflow;
+    }
     const Group group = groups_.pop();
     destination_ = group.destination;
     input_ = group.input;
@@ -262,39 +230,10 @@ RtfReadStatus RtfTextReader::closeGroup() {
     return RtfReadStatus::ok;
 }
 
-RtfReadStatus RtfTextReader::readKeyword() {
-    if (position_ >= rtf_.size())
-        return RtfReadStatus::endOfFile;
-    const std::size_t start = position_++;
-    if (!isLetter(rtf_[start])) { // a control symbol: one character, no parameter
-        applyKeyword(rtf_.substr(start, 1), false, 0);
-        return RtfReadStatus::ok;
-    }
-    while (position_ < rtf_.size() && isLetter(rtf_[position_]))
-        ++position_;
-    const std::string_view name = rtf_.substr(start, position_ - start);
-    bool negative = false;
-    if (position_ < rtf_.size() && rtf_[position_] == '-') {
-        negative = true;
-        ++position_;
-    }
-    bool hasParameter = false;
-    long long parameter = 0;
-    while (position_ < rtf_.size() && isDigit(rtf_[position_])) {
-        hasParameter = true;
-        parameter = std::min(parameter * 10 + (rtf_[position_++] - '0'), PARAMETER_LIMIT);
-    }
-    if (position_ < rtf_.size() && rtf_[position_] == ' ')
-        ++position_;
-    applyKeyword(name, hasParameter, negative ? -parameter : parameter);
-    return RtfReadStatus::ok;
-}
-
 void RtfTextReader::applyKeyword(std::string_view name, bool hasParameter, long long parameter) {
     const Keyword* keyword = findKeyword(name);
     // Only a \'xx can stand in for a Unicode character; any other keyword ends the stand-ins.
-    if (!keyword || keyword->kind != KeywordKind::hex)
-        fallbackLeft_ = 0;
+    fallbackLeft_ = 0;
     if (!keyword) {
         if (skipUnknown_)
             destination_ = Destination::skip;
@@ -312,20 +251,8 @@ void RtfTextReader::applyKeyword(std::string_view name, bool hasParameter, long 
         break;
     case KeywordKind::property:
         break;
-    case KeywordKind::binary:
-        binaryLeft_ = parameter < 0 ? -parameter : parameter;
-        if (binaryLeft_ > 0)
-            input_ = InputState::binary;
-        break;
     case KeywordKind::skipUnknown:
         skipUnknown_ = normal;
-        break;
-    case KeywordKind::hex:
-        if (normal) {
-            input_ = InputState::hex;
-            hexDigits_ = 0;
-            hexValue_ = 0;
-        }
         break;
     case KeywordKind::unicode:
         if (normal && hasParameter) {
@@ -341,10 +268,52 @@ void RtfTextReader::applyKeyword(std::string_view name, bool hasParameter, long 
     }
 }
 
-RtfReadStatus RtfTextReader::hexDigit(char c) {
-    const int value = hexDigitValue(c);
-    if (value < 0)
-        return RtfReadStatus::invalidHex;
+// A broken \' leaves the hex state waiting for digits in the text after it. In a skipped
+// destination a \' starts no hex state, and the digits of a whole one only finish a \' left
+// waiting before it.
+void RtfTextReader::applyHex(const RtfToken& token) {
+    skipUnknown_ = false;
+    if (destination_ == Destination::normal) {
+        input_ = InputState::hex;
+        hexDigits_ = 0;
+        hexValue_ = 0;
+    }
+    if (token.kind == RtfTokenKind::hexByte) {
+        for (const int digit : {token.byte >> 4, token.byte & 0xF})
+            if (input_ == InputState::hex)
+                addHexDigit(digit);
+    }
+}
+
+// The bytes are kept as text; they end a \' still waiting for its digits.
+void RtfTextReader::applyBinary(std::string_view data) {
+    fallbackLeft_ = 0;
+    skipUnknown_ = false;
+    if (data.empty())
+        return;
+    input_ = InputState::normal;
+    if (destination_ == Destination::normal) {
+        flushHighSurrogate();
+        text_.append(data);
+    }
+}
+
+RtfReadStatus RtfTextReader::readText(const RtfToken& token) {
+    std::string_view run = token.text;
+    while (input_ == InputState::hex && !run.empty()) {
+        const int value = rtfHexDigitValue(run.front());
+        if (value < 0) {
+            stoppedAt_ = token.offset + (token.text.size() - run.size());
+            return RtfReadStatus::invalidHex;
+        }
+        addHexDigit(value);
+        run.remove_prefix(1);
+    }
+    keepRun(run);
+    return RtfReadStatus::ok;
+}
+
+void RtfTextReader::addHexDigit(int value) {
     hexValue_ = hexValue_ * 16 + value;
     if (++hexDigits_ == 2) {
         input_ = InputState::normal;
@@ -356,27 +325,20 @@ RtfReadStatus RtfTextReader::hexDigit(char c) {
         if (keepsNextCharacter())
             appendUtf8(text_, windows1252Character(byte));
     }
-    return RtfReadStatus::ok;
 }
 
-// Ordinary characters up to the next brace, backslash or line end, taken in one go.
-void RtfTextReader::readPlainRun() {
-    std::size_t end = position_;
-    while (end < rtf_.size()) {
-        const char c = rtf_[end];
-        if (c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n')
-            break;
-        ++end;
-    }
-    while (position_ < end && fallbackLeft_ > 0 && destination_ == Destination::normal) {
-        --fallbackLeft_;
-        ++position_;
-    }
-    if (destination_ == Destination::normal && position_ < end) {
+// Ordinary characters, less those that stand in for a Unicode character before them.
+void RtfTextReader::keepRun(std::string_view run) {
+    if (destination_ != Destination::normal || run.empty())
+        return;
+    const std::size_t fallback =
+        fallbackLeft_ > 0 ? std::size_t(std::min<long long>(fallbackLeft_, run.size())) : 0;
+    fallbackLeft_ -= fallback;
+    run.remove_prefix(fallback);
+    if (!run.empty()) {
         flushHighSurrogate();
-        text_.append(rtf_.substr(position_, end - position_));
+        text_.append(run);
     }
-    position_ = end;
 }
 
 // Drops the character in a skipped destination or when it stands in for a Unicode character.

@@ -224,6 +224,51 @@ TEST(Converter, FontSizeAttributeMapsToHalfPoints) {
             << size;
 }
 
+// Every step of the height mapping, one below, at and one above each of its edges: moving an
+// edge by one or two shows in one of the rows.
+TEST(Converter, DefaultHeightStepsChangeAtTheirEdges) {
+    const std::pair<int, const char*> cases[] = {
+        {7, "\\fs24"},  {8, "\\fs18"},  {9, "\\fs18"},  {10, "\\fs20"}, {11, "\\fs20"},
+        {12, "\\fs24"}, {13, "\\fs24"}, {14, "\\fs28"}, {15, "\\fs28"}, {16, "\\fs32"},
+        {17, "\\fs32"}, {18, "\\fs36"}, {19, "\\fs36"}, {23, "\\fs36"}, {24, "\\fs48"},
+        {25, "\\fs48"}, {35, "\\fs48"}, {36, "\\fs72"}, {37, "\\fs72"}, {-1, "\\fs24"}};
+    for (const auto& [height, size] : cases) {
+        SystemLook look;
+        look.guiFont.height = height;
+        EXPECT_EQ(convertWith("", look),
+                  FONT_TABLE + "}" + COLOUR_TABLE + "}" + "\\pard\\plain\\tx0" + size + "}")
+            << height;
+    }
+}
+
+// A chosen size above zero wins over the height; zero and below leave the height's size.
+TEST(Converter, ChosenSizeWinsFromOneHalfPointUp) {
+    const std::pair<int, const char*> cases[] = {
+        {-1, "\\fs36"}, {0, "\\fs36"}, {1, "\\fs1"}, {2, "\\fs2"}};
+    for (const auto& [halfPoints, size] : cases) {
+        SystemLook look;
+        look.guiFont.height = 18;
+        look.guiFont.halfPoints = halfPoints;
+        EXPECT_EQ(convertWith("", look),
+                  FONT_TABLE + "}" + COLOUR_TABLE + "}" + "\\pard\\plain\\tx0" + size + "}")
+            << halfPoints;
+    }
+}
+
+// Every font size from below the first to above the last, in a default size none of them
+// maps to, so that each size shows.
+TEST(Converter, EveryFontSizeAndBothEndsOfTheRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-1", "\\fs24 "}, {"0", "\\fs24 "}, {"1", "\\fs15 "}, {"2", "\\fs20 "}, {"3", "\\fs24 "},
+        {"4", "\\fs27 "},  {"5", "\\fs36 "}, {"6", "\\fs48 "}, {"7", "\\fs72 "}, {"8", "\\fs24 "}};
+    SystemLook look;
+    look.guiFont.halfPoints = 30;
+    for (const auto& [size, rtf] : cases)
+        EXPECT_EQ(convertWith(std::string("<font size=") + size + ">x", look),
+                  FONT_TABLE + "}" + COLOUR_TABLE + "}\\pard\\plain\\tx0\\fs30{"s + rtf + "x}")
+            << size;
+}
+
 TEST(Converter, MarginsFollowTheScreenResolution) {
     SystemLook look;
     look.pixelsPerInch = 120; // 12 twips per pixel

@@ -108,5 +108,27 @@ TEST(RtfPlainTextAgreement, ImporterAndReaderSeeTheSameTextInConvertedHtml) {
     EXPECT_GT(compared, 500);
 }
 
+// Groups that hold no text of the body, as word processors write them: both readers leave
+// out the same ones.
+TEST(RtfPlainTextAgreement, ReaderAndImporterLeaveOutTheSameGroups) {
+    const char* const destinations[] = {
+        "author",     "buptim",   "colortbl", "comment", "creatim",  "doccomm", "fonttbl",
+        "footer",     "footerf",  "footerl",  "footerr", "footnote", "ftncn",   "ftnsep",
+        "ftnsepc",    "header",   "headerf",  "headerl", "headerr",  "info",    "keywords",
+        "nonshppict", "operator", "pict",     "printim", "revtim",   "rxe",     "stylesheet",
+        "subject",    "tc",       "title",    "txe",     "xe"};
+    for (const char* destination : destinations) {
+        const std::string rtf = "{\\rtf1 a{\\" + std::string(destination) + " hidden;}b}";
+        EXPECT_EQ(rtfToText(rtf), "ab") << rtf;
+        EXPECT_EQ(importRtf(rtf).plainText(), "ab") << rtf;
+    }
+    // A picture with its stand-in for older readers, and an unknown group marked to be
+    // skipped.
+    const std::string rtf = "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip 89504e47}}"
+                            "{\\nonshppict{\\pict\\wmetafile8 0100}old}{\\*\\new x}b}";
+    EXPECT_EQ(rtfToText(rtf), "ab");
+    EXPECT_EQ(importRtf(rtf).plainText(), "ab");
+}
+
 } // namespace
 } // namespace zv

@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BinaryBytesAreText", R"({\bin3 a}b}c)", "a}bc"},
         TextCase{"BinaryZeroIsNoData", R"({\bin0 x})", "x"},
         TextCase{"BinaryInSkippedDestination", R"({\fonttbl\bin2 }}}x)", "x"},
+        TextCase{"NegativeBinaryCountIsNoData", R"({\bin-2 ab})", "ab"},
+        TextCase{"PictureForOlderReadersSkipped", R"({a{\nonshppict{\pict 0f}alt}b})", "ab"},
         TextCase{"NulBytesKept", "{a\0b}"s, "a\0b"s},
         TextCase{"RawUtf8PassesThrough", "{caf\xC3\xA9 \xFF}", "caf\xC3\xA9 \xFF"},
         TextCase{"VeryLongKeyword", "{\\" + std::string(100000, 'k') + " x}", "x"},
