@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config clang clang-format libclang-rt-14-dev
+    build-essential cmake pkg-config clang clang-format clang-tidy libclang-rt-14-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     qt6-base-dev qt6-webengine-dev libgl-dev
     libsqlite3-dev sqlite3 zlib1g-dev
