@@ -9,12 +9,16 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 folders='app|bench|cli|db|effects|engine|fill|fuzz|home|poems|render|tests|tools|words_service'
 
-tidy_runner=$(command -v run-clang-tidy || command -v run-clang-tidy-14)
+tidy_runner=$(command -v run-clang-tidy || command -v run-clang-tidy-14) || {
+    echo "run-clang-tidy not found; scripts/install-deps.sh installs clang-tidy" >&2
+    exit 1
+}
 run_tidy() { # BUILD_FOLDER FILE_REGEX
     "$tidy_runner" -quiet -j "$(nproc)" -p "$1" -header-filter="^$root/($folders)/" "$2" \
         >"$1/clang-tidy.log" 2>&1 || {
-        grep -E 'error:|warning:' "$1/clang-tidy.log" | sort -u >&2
-        echo "clang-tidy found names against the convention (full output: $1/clang-tidy.log)" >&2
+        grep -E 'error:|warning:' "$1/clang-tidy.log" | sort -u >&2 || tail -n 20 "$1/clang-tidy.log" >&2
+        echo "clang-tidy failed: names against the convention above, or a file it could not" \
+            "parse (full output: $1/clang-tidy.log)" >&2
         return 1
     }
 }
