@@ -30,19 +30,19 @@ authors::authors(std::string databasePath, ShellDialogs& dialogs, QWidget* paren
 void authors::buildControls() {
     setFixedSize(330, 236);
     placeLabel(this, "Classic Author's Texts", QRect(16, 12, 298, 20));
-    authorList_ = place(new QComboBox(this), authorids::authorList, QRect(16, 34, 298, 26));
+    authorList_ = place(new QComboBox(this), authorids::AUTHOR_LIST, QRect(16, 34, 298, 26));
     placeLabel(this, "Custom Wordbooks", QRect(16, 76, 298, 20));
-    wordbookList_ = place(new QComboBox(this), authorids::wordbookList, QRect(16, 98, 298, 26));
+    wordbookList_ = place(new QComboBox(this), authorids::WORDBOOK_LIST, QRect(16, 98, 298, 26));
     placeToolRow(this,
-                 {{authorids::newWordbook, "newpage", 90},
-                  {authorids::renameWordbook, "rename", 90},
-                  {authorids::deleteWordbook, "deletefile", 90}},
+                 {{authorids::NEW_WORDBOOK, "newpage", 90},
+                  {authorids::RENAME_WORDBOOK, "rename", 90},
+                  {authorids::DELETE_WORDBOOK, "deletefile", 90}},
                  QPoint(16, 134));
-    placeToolRow(this, {{authorids::ok, "authorok", 90}, {authorids::cancel, "authorcancel", 90}},
+    placeToolRow(this, {{authorids::OK, "authorok", 90}, {authorids::CANCEL, "authorcancel", 90}},
                  QPoint(56, 192));
-    addTooltips({{{authorids::newWordbook}, "Create a new custom wordbook "},
-                 {{authorids::renameWordbook}, "Rename the selected wordbook"},
-                 {{authorids::deleteWordbook}, "Delete selected wordbook"}});
+    addTooltips({{{authorids::NEW_WORDBOOK}, "Create a new custom wordbook "},
+                 {{authorids::RENAME_WORDBOOK}, "Rename the selected wordbook"},
+                 {{authorids::DELETE_WORDBOOK}, "Delete selected wordbook"}});
 
     connect(authorList_, &QComboBox::activated, this,
             [this] { wordbookList_->setCurrentIndex(0); });
@@ -51,15 +51,15 @@ void authors::buildControls() {
 }
 
 void authors::buildCommandTable() {
-    bind({authorids::ok}, [this] {
+    bind({authorids::OK}, [this] {
         choice_ = {authorList_->currentText().toStdString(),
                    wordbookList_->currentText().toStdString()};
         accept();
     });
-    bind({authorids::cancel}, [this] { reject(); });
-    bind({authorids::newWordbook}, [this] { createWordbook(); });
-    bind({authorids::renameWordbook}, [this] { renameWordbook(); });
-    bind({authorids::deleteWordbook}, [this] { deleteWordbook(); });
+    bind({authorids::CANCEL}, [this] { reject(); });
+    bind({authorids::NEW_WORDBOOK}, [this] { createWordbook(); });
+    bind({authorids::RENAME_WORDBOOK}, [this] { renameWordbook(); });
+    bind({authorids::DELETE_WORDBOOK}, [this] { deleteWordbook(); });
 }
 
 void authors::refreshWordbooks() {

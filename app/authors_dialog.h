@@ -16,13 +16,13 @@ class ShellDialogs;
 
 // Control ids of the authors dialog.
 namespace authorids {
-constexpr int ok = 1;
-constexpr int cancel = 2;
-constexpr int newWordbook = 1010;
-constexpr int renameWordbook = 1011;
-constexpr int deleteWordbook = 1012;
-constexpr int authorList = 1019;
-constexpr int wordbookList = 1020;
+constexpr int OK = 1;
+constexpr int CANCEL = 2;
+constexpr int NEW_WORDBOOK = 1010;
+constexpr int RENAME_WORDBOOK = 1011;
+constexpr int DELETE_WORDBOOK = 1012;
+constexpr int AUTHOR_LIST = 1019;
+constexpr int WORDBOOK_LIST = 1020;
 } // namespace authorids
 
 // "Author text fill": a classic author or one of the user's wordbooks to pour from, and the

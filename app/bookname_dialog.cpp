@@ -11,7 +11,7 @@ bookname::bookname(QWidget* parent) : QDialog(parent) {
     background_ = loadPicture("242");
     setFixedSize(300, 120);
     placeLabel(this, "Enter a new Wordbook Name:", QRect(16, 12, 268, 20));
-    name_ = place(new QLineEdit(this), nameField, QRect(16, 36, 268, 26));
+    name_ = place(new QLineEdit(this), NAME_FIELD, QRect(16, 36, 268, 26));
     placeToolRow(this, {{1, "authorok", 90}, {2, "authorcancel", 90}}, QPoint(56, 78));
     bind({1}, [this] { accept(); });
     bind({2}, [this] { reject(); });

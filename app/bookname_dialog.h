@@ -15,7 +15,7 @@ namespace zv {
 class bookname : public QDialog, public FormControls {
     Q_OBJECT
   public:
-    static constexpr int nameField = 1000;
+    static constexpr int NAME_FIELD = 1000;
 
     explicit bookname(QWidget* parent);
 

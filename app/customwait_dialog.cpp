@@ -28,8 +28,8 @@ customwait::customwait(std::string tableName, std::string filePath, std::string 
     setWindowTitle("Load Wordbook From File");
     background_ = loadPicture("242");
     buildControls();
-    bind({startLoad}, [this] { startLoading(); });
-    bind({stopLoad}, [this] { stopLoading(); });
+    bind({START_LOAD}, [this] { startLoading(); });
+    bind({STOP_LOAD}, [this] { stopLoading(); });
     timer_ = new QTimer(this);
     timer_->setInterval(FOLLOW_INTERVAL_MS);
     connect(timer_, &QTimer::timeout, this, [this] { followWorker(); });
@@ -50,20 +50,21 @@ void customwait::buildControls() {
                             "file finished...\n\n[STOP] will terminate load before file end",
                             this);
     text->setGeometry(16, 12, 298, 96);
-    place(new QCheckBox("Exclude words < 4 characters long", this), excludeShort,
+    place(new QCheckBox("Exclude words < 4 characters long", this), EXCLUDE_SHORT,
           QRect(16, 112, 298, 22));
     progress_ = new QProgressBar(this);
     progress_->setObjectName("loadProgress");
     progress_->setGeometry(16, 142, 298, 20);
     progress_->setRange(0, PROGRESS_STEPS);
     progress_->setValue(0);
-    placeToolRow(this, {{startLoad, "startload", 90}, {stopLoad, "stopload", 90}}, QPoint(56, 192));
+    placeToolRow(this, {{START_LOAD, "startload", 90}, {STOP_LOAD, "stopload", 90}},
+                 QPoint(56, 192));
 }
 
 void customwait::startLoading() {
     if (worker_.joinable() || workerEnded_)
         return;
-    load_.excludeShort = control<QCheckBox>(excludeShort)->isChecked();
+    load_.excludeShort = control<QCheckBox>(EXCLUDE_SHORT)->isChecked();
     // The worker's connection is opened here, so that a database that cannot be opened is
     // reported by this window.
     auto database = std::make_unique<WordDatabase>();

@@ -24,9 +24,9 @@ class ShellDialogs;
 class customwait : public QDialog, public FormControls {
     Q_OBJECT
   public:
-    static constexpr int stopLoad = 1010;
-    static constexpr int startLoad = 1011;
-    static constexpr int excludeShort = 1066;
+    static constexpr int STOP_LOAD = 1010;
+    static constexpr int START_LOAD = 1011;
+    static constexpr int EXCLUDE_SHORT = 1066;
 
     customwait(std::string tableName, std::string filePath, std::string databasePath,
                ShellDialogs& dialogs, QWidget* parent);

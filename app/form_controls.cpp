@@ -87,7 +87,7 @@ void FormControls::bind(std::initializer_list<int> ids, const std::function<void
 void FormControls::buildContextMenu(QWidget& owner, QtTextArea& area) {
     contextMenu_ = new QMenu("Edit", &owner);
     const std::pair<int, const char*> items[] = {
-        {ids::contextCut, "Cut"}, {ids::contextCopy, "Copy"}, {ids::contextPaste, "Paste"}};
+        {ids::CONTEXT_CUT, "Cut"}, {ids::CONTEXT_COPY, "Copy"}, {ids::CONTEXT_PASTE, "Paste"}};
     for (const auto& [id, text] : items) {
         QAction* action = contextMenu_->addAction(text);
         action->setData(id);

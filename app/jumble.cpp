@@ -21,13 +21,13 @@ jumble::jumble(const QString& pagePath, ShellDialogs& ownerDialogs, QWidget* own
     setWindowTitle(TITLE);
     background_ = loadPicture("278");
     buildControls(pagePath);
-    bind({jumbleids::back}, [this] { reject(); });
-    addTooltips({{{jumbleids::back}, "Close cut-up board and return to main screen"}});
+    bind({jumbleids::BACK}, [this] { reject(); });
+    addTooltips({{{jumbleids::BACK}, "Close cut-up board and return to main screen"}});
 }
 
 jumble::~jumble() {
     // The browser calls back into this window while it lives, so it goes first.
-    delete control(jumbleids::browser);
+    delete control(jumbleids::BROWSER);
 }
 
 void jumble::buildControls(const QString& pagePath) {
@@ -43,8 +43,8 @@ void jumble::buildControls(const QString& pagePath) {
     };
     if (QWidget* browser = createBoardBrowser(this, QUrl::fromLocalFile(pagePath), std::move(hooks),
                                               browserError_))
-        place(browser, jumbleids::browser, fromDialogUnits(QRect(15, 16, 455, 261)));
-    placeButton(this, jumbleids::back, "back", fromDialogUnits(QRect(389, 279, 76, 15)));
+        place(browser, jumbleids::BROWSER, fromDialogUnits(QRect(15, 16, 455, 261)));
+    placeButton(this, jumbleids::BACK, "back", fromDialogUnits(QRect(389, 279, 76, 15)));
 }
 
 void jumble::showReadBack(const QString& words) {

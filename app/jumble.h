@@ -12,8 +12,8 @@ namespace zv {
 
 // The control ids of the cut-up board window.
 namespace jumbleids {
-constexpr int browser = 1042;
-constexpr int back = 1003;
+constexpr int BROWSER = 1042;
+constexpr int BACK = 1003;
 } // namespace jumbleids
 
 // The cut-up board window: the board page in a web browser, and "back". The page's prompt and
@@ -27,7 +27,7 @@ class jumble : public QDialog, public FormControls {
     ~jumble() override;
 
     // False when the browser could not be made; browserError() says why.
-    bool hasBrowser() const { return control(jumbleids::browser) != nullptr; }
+    bool hasBrowser() const { return control(jumbleids::BROWSER) != nullptr; }
     const QString& browserError() const { return browserError_; }
     // Whether the browser has finished loading the page (or failed to).
     bool pageHasLoaded() const { return pageHasLoaded_; }

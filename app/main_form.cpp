@@ -22,7 +22,7 @@ namespace zv {
 namespace {
 
 // The buttons whose commands take long enough to show the wait message while they run.
-constexpr int LONG_COMMANDS[] = {ids::mix, ids::shuffle, ids::lyric, ids::morph, ids::replacer};
+constexpr int LONG_COMMANDS[] = {ids::MIX, ids::SHUFFLE, ids::LYRIC, ids::MORPH, ids::REPLACER};
 
 void fill(QComboBox* box, const QStringList& entries, int selected) {
     box->clear();
@@ -59,10 +59,10 @@ void Czivureduv4View::initialUpdate() {
     applyFontDefaults();
 
     const QStringList beats = {"5", "6", "7", "8", "9", "10"};
-    fill(control<QComboBox>(ids::beatsLine1), beats, 2);
-    fill(control<QComboBox>(ids::beatsLine2), beats, 2);
-    fill(control<QComboBox>(ids::shuffleMode), {"Words", "Sentences", "INSIDE Sentences"}, 0);
-    fill(control<QComboBox>(ids::poemKind), {"Regular", "Zadazovaz", "Nonsense", "Haiku"}, 0);
+    fill(control<QComboBox>(ids::BEATS_LINE1), beats, 2);
+    fill(control<QComboBox>(ids::BEATS_LINE2), beats, 2);
+    fill(control<QComboBox>(ids::SHUFFLE_MODE), {"Words", "Sentences", "INSIDE Sentences"}, 0);
+    fill(control<QComboBox>(ids::POEM_KIND), {"Regular", "Zadazovaz", "Nonsense", "Haiku"}, 0);
 
     QTextOption option = textArea_->document()->defaultTextOption();
     QList<QTextOption::Tab> tabs;
@@ -72,11 +72,11 @@ void Czivureduv4View::initialUpdate() {
     option.setTabs(tabs);
     textArea_->document()->setDefaultTextOption(option);
 
-    for (int id : ids::faders) {
+    for (int id : ids::FADERS) {
         control<Fader>(id)->setRange(0, 200);
         control<Fader>(id)->setValue(100);
     }
-    for (int id : ids::trackOffs)
+    for (int id : ids::TRACK_OFFS)
         control<QAbstractButton>(id)->setChecked(false);
 
     snipSize_->button(1)->setChecked(true);
@@ -88,37 +88,38 @@ void Czivureduv4View::initialUpdate() {
 }
 
 void Czivureduv4View::buildCommandTable() {
-    bind({ids::shuffle}, [this] { shuffleCommand(); });
-    bind({ids::mix}, [this] { mixCommand(); });
-    bind({ids::stats}, [this] { statsCommand(); });
-    bind({ids::morph}, [this] { morphCommand(); });
-    bind({ids::replacer}, [this] { swapCommand(); });
-    bind({ids::lyric}, [this] { lyricCommand(); });
-    bind({ids::jumble}, [this] { jumbleCommand(); });
-    bind({ids::ransomNote}, [this] { ransomNoteCommand(); });
+    bind({ids::SHUFFLE}, [this] { shuffleCommand(); });
+    bind({ids::MIX}, [this] { mixCommand(); });
+    bind({ids::STATS}, [this] { statsCommand(); });
+    bind({ids::MORPH}, [this] { morphCommand(); });
+    bind({ids::REPLACER}, [this] { swapCommand(); });
+    bind({ids::LYRIC}, [this] { lyricCommand(); });
+    bind({ids::JUMBLE}, [this] { jumbleCommand(); });
+    bind({ids::RANSOM_NOTE}, [this] { ransomNoteCommand(); });
     for (int track = 0; track < TRACK_COUNT; ++track) {
-        bind({ids::showTracks[track]}, [this, track] { showTrack(track); });
-        bind({ids::trackOffs[track]}, [this, track] { switchTrackOff(track); });
+        bind({ids::SHOW_TRACKS[track]}, [this, track] { showTrack(track); });
+        bind({ids::TRACK_OFFS[track]}, [this, track] { switchTrackOff(track); });
     }
-    bind({ids::undo, ids::editUndo}, [this] { restoreUndo(*textArea_); });
-    bind({ids::font}, [this] { fontCommand(); });
-    bind({ids::print}, [this] { printCommand(); });
-    bind({ids::open, ids::fileOpen}, [this] { openCommand(); });
-    bind({ids::save, ids::fileSave}, [this] { saveCommand(); });
-    bind({ids::cut, ids::editCut, ids::contextCut},
+    bind({ids::UNDO, ids::EDIT_UNDO}, [this] { restoreUndo(*textArea_); });
+    bind({ids::FONT}, [this] { fontCommand(); });
+    bind({ids::PRINT}, [this] { printCommand(); });
+    bind({ids::OPEN, ids::FILE_OPEN}, [this] { openCommand(); });
+    bind({ids::SAVE, ids::FILE_SAVE}, [this] { saveCommand(); });
+    bind({ids::CUT, ids::EDIT_CUT, ids::CONTEXT_CUT},
          [this] { cutText(*textArea_, UndoCopy::Store); });
-    bind({ids::copy, ids::editCopy, ids::contextCopy}, [this] { textArea_->copy(); });
-    bind({ids::paste, ids::editPaste, ids::contextPaste},
-         [this] { pasteText(*textArea_, *control<QLineEdit>(ids::webAddress), UndoCopy::Store); });
-    bind({ids::webGo},
-         [this] { runWebFillCommand(*textArea_, dialogs_, *control<QLineEdit>(ids::webAddress)); });
-    bind({ids::fileNew}, [this] { newCommand(); });
-    bind({ids::userGuide}, [this] { openUserGuide(); });
-    bind({ids::webSite}, [this] { openWebSite(); });
+    bind({ids::COPY, ids::EDIT_COPY, ids::CONTEXT_COPY}, [this] { textArea_->copy(); });
+    bind({ids::PASTE, ids::EDIT_PASTE, ids::CONTEXT_PASTE},
+         [this] { pasteText(*textArea_, *control<QLineEdit>(ids::WEB_ADDRESS), UndoCopy::Store); });
+    bind({ids::WEB_GO}, [this] {
+        runWebFillCommand(*textArea_, dialogs_, *control<QLineEdit>(ids::WEB_ADDRESS));
+    });
+    bind({ids::FILE_NEW}, [this] { newCommand(); });
+    bind({ids::USER_GUIDE}, [this] { openUserGuide(); });
+    bind({ids::WEB_SITE}, [this] { openWebSite(); });
     bindFillCommands({*this, *this, *textArea_, dialogs_, generator_,
                       [this] { return databasePath(homeFolder_.toStdString()); },
                       LookupErrors::Silent},
-                     ids::fill, ids::authors);
+                     ids::FILL, ids::AUTHORS);
 }
 
 bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {

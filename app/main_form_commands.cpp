@@ -127,11 +127,11 @@ void Czivureduv4View::openWithSystem(const QUrl& url, const QString& shownName) 
 }
 
 bool Czivureduv4View::trackOn(int track) const {
-    return control<QAbstractButton>(ids::trackOffs[track])->isChecked();
+    return control<QAbstractButton>(ids::TRACK_OFFS[track])->isChecked();
 }
 
 void Czivureduv4View::showTrack(int track) {
-    control<QAbstractButton>(ids::trackOffs[track])->setChecked(true);
+    control<QAbstractButton>(ids::TRACK_OFFS[track])->setChecked(true);
     if (!tracks_[track]) {
         tracks_[track] = new trackview(track + 1, generator_, dialogs_,
                                        databasePath(homeFolder_.toStdString()), this);
@@ -143,7 +143,7 @@ void Czivureduv4View::showTrack(int track) {
 void Czivureduv4View::switchTrackOff(int track) {
     if (tracks_[track])
         tracks_[track]->close();
-    control<QAbstractButton>(ids::trackOffs[track])->setChecked(false);
+    control<QAbstractButton>(ids::TRACK_OFFS[track])->setChecked(false);
 }
 
 } // namespace zv

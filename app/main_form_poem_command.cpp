@@ -17,11 +17,11 @@ constexpr int BEATS_OF_FIRST_ENTRY = 5;
 
 void Czivureduv4View::lyricCommand() {
     PoemSettings settings;
-    settings.kind = poemKindOf(control<QComboBox>(ids::poemKind)->currentIndex());
+    settings.kind = poemKindOf(control<QComboBox>(ids::POEM_KIND)->currentIndex());
     settings.verse.beats1 =
-        control<QComboBox>(ids::beatsLine1)->currentIndex() + BEATS_OF_FIRST_ENTRY;
+        control<QComboBox>(ids::BEATS_LINE1)->currentIndex() + BEATS_OF_FIRST_ENTRY;
     settings.verse.beats2 =
-        control<QComboBox>(ids::beatsLine2)->currentIndex() + BEATS_OF_FIRST_ENTRY;
+        control<QComboBox>(ids::BEATS_LINE2)->currentIndex() + BEATS_OF_FIRST_ENTRY;
     settings.verse.rhyme = RhymeMode(rhyme_->checkedId());
     PoemContext context{database_, databasePath(homeFolder_.toStdString()), generator_, poemState_,
                         dialogs_};

@@ -15,7 +15,7 @@
 namespace zv {
 
 void Czivureduv4View::shuffleCommand() {
-    const auto mode = ShuffleMode(control<QComboBox>(ids::shuffleMode)->currentIndex());
+    const auto mode = ShuffleMode(control<QComboBox>(ids::SHUFFLE_MODE)->currentIndex());
     runShuffle(*textArea_, dialogs_, generator_, mode, snipSize_->checkedId());
 }
 
@@ -24,19 +24,19 @@ void Czivureduv4View::mixCommand() {
     for (int track = 0; track < TRACK_COUNT; ++track) {
         // A switched-on track always has its window, shown or hidden.
         trackview* window = tracks_[track];
-        inputs[track] = {trackOn(track), control<Fader>(ids::faders[track])->value(),
+        inputs[track] = {trackOn(track), control<Fader>(ids::FADERS[track])->value(),
                          window ? window->snipSize() : 1,
-                         control<QAbstractButton>(ids::glues[track])->isChecked(),
+                         control<QAbstractButton>(ids::GLUES[track])->isChecked(),
                          [window] { return plainTextOf(window->textArea()); }};
     }
-    const MixSettings settings{control<QAbstractButton>(ids::filterRepeats)->isChecked(),
-                               control<QAbstractButton>(ids::sequentialMix)->isChecked()};
+    const MixSettings settings{control<QAbstractButton>(ids::FILTER_REPEATS)->isChecked(),
+                               control<QAbstractButton>(ids::SEQUENTIAL_MIX)->isChecked()};
     runMixCommand(*textArea_, dialogs_, inputs, settings, generator_);
 }
 
 void Czivureduv4View::statsCommand() {
     runWordStatistics(*textArea_, dialogs_, StatisticsForm(statsForm_->checkedId()),
-                      control<QAbstractButton>(ids::statsFilter)->isChecked());
+                      control<QAbstractButton>(ids::STATS_FILTER)->isChecked());
 }
 
 } // namespace zv

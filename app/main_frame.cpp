@@ -21,28 +21,28 @@ struct MenuItem {
 
 const std::vector<MenuItem>& menuItems() {
     static const std::vector<MenuItem> items = {
-        {"&File", "&New\tCtrl+N", ids::fileNew, {QKeySequence("Ctrl+N")}},
-        {"&File", "&Open...\tCtrl+O", ids::fileOpen, {QKeySequence("Ctrl+O")}},
-        {"&File", "&Save\tCtrl+S", ids::fileSave, {QKeySequence("Ctrl+S")}},
-        {"&File", "E&xit", ids::appExit, {}},
+        {"&File", "&New\tCtrl+N", ids::FILE_NEW, {QKeySequence("Ctrl+N")}},
+        {"&File", "&Open...\tCtrl+O", ids::FILE_OPEN, {QKeySequence("Ctrl+O")}},
+        {"&File", "&Save\tCtrl+S", ids::FILE_SAVE, {QKeySequence("Ctrl+S")}},
+        {"&File", "E&xit", ids::APP_EXIT, {}},
         {"&Edit",
          "Undo  (ctrl+z)",
-         ids::editUndo,
+         ids::EDIT_UNDO,
          {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
         {"&Edit",
          "Cut     (ctrl+x)",
-         ids::editCut,
+         ids::EDIT_CUT,
          {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
         {"&Edit",
          "Copy   (ctrl+c)",
-         ids::editCopy,
+         ids::EDIT_COPY,
          {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
         {"&Edit",
          "Paste  (ctrl+p)",
-         ids::editPaste,
+         ids::EDIT_PASTE,
          {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
-        {"&Help", "User Guide", ids::userGuide, {}},
-        {"&Help", "Zivureduv Website", ids::webSite, {}},
+        {"&Help", "User Guide", ids::USER_GUIDE, {}},
+        {"&Help", "Zivureduv Website", ids::WEB_SITE, {}},
     };
     return items;
 }
@@ -61,7 +61,7 @@ CMainFrame::CMainFrame(RandomGenerator& generator, std::unique_ptr<ShellDialogs>
     // The editors would take these keys for their own clipboard and undo; here they are the
     // window's commands, as from the menu.
     view_->textArea().installEventFilter(this);
-    view_->control(ids::webAddress)->installEventFilter(this);
+    view_->control(ids::WEB_ADDRESS)->installEventFilter(this);
     view_->initialUpdate();
 }
 
@@ -77,11 +77,11 @@ void CMainFrame::buildMenus() {
         action->setShortcuts(item.keys);
         commandKeys_ += item.keys;
         const int id = item.id;
-        if (id == ids::appExit)
+        if (id == ids::APP_EXIT)
             connect(action, &QAction::triggered, this, &QWidget::close);
         else
             connect(action, &QAction::triggered, this, [this, id] { view_->runCommand(id); });
-        if (id == ids::editUndo)
+        if (id == ids::EDIT_UNDO)
             menu->addSeparator();
     }
 }

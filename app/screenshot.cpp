@@ -37,7 +37,7 @@ struct ModalWindow {
     const char* name;
     int button;
 };
-const ModalWindow MODAL_WINDOWS[] = {{"board", ids::jumble}, {"authors", ids::authors}};
+const ModalWindow MODAL_WINDOWS[] = {{"board", ids::JUMBLE}, {"authors", ids::AUTHORS}};
 
 const ModalWindow* modalWindowNamed(const std::string& name) {
     for (const ModalWindow& window : MODAL_WINDOWS)
@@ -162,7 +162,7 @@ bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request, s
     QtTextArea* area = &view.textArea();
     if (request.window.rfind("track", 0) == 0) {
         const int track = request.window.back() - '1';
-        view.runCommand(ids::showTracks[track]);
+        view.runCommand(ids::SHOW_TRACKS[track]);
         window = view.trackWindow(track);
         area = &view.trackWindow(track)->textArea();
     }

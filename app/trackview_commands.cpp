@@ -24,25 +24,25 @@ constexpr int OPENED_LINES = 100;
 // open takes up to 100 lines, keeps short and empty lines and leaves runs of spaces to the
 // display.
 void trackview::buildCommandTable() {
-    bind({trackids::open}, [this] {
+    bind({trackids::OPEN}, [this] {
         openTextFile(*textArea_, *dialogs_, UndoCopy::Skip, OPENED_LINES,
                      [](std::string_view file) { return firstLines(file, OPENED_LINES); });
     });
-    bind({trackids::undo}, [this] { restoreUndo(*textArea_); });
-    bind({trackids::font}, [this] { runFontCommand(*textArea_, *dialogs_); });
-    bind({trackids::cut, trackids::contextCut}, [this] { cutText(*textArea_, UndoCopy::Skip); });
-    bind({trackids::copy, trackids::contextCopy}, [this] { textArea_->copy(); });
-    bind({trackids::paste, trackids::contextPaste}, [this] {
-        pasteText(*textArea_, *control<QLineEdit>(trackids::webAddress), UndoCopy::Skip);
+    bind({trackids::UNDO}, [this] { restoreUndo(*textArea_); });
+    bind({trackids::FONT}, [this] { runFontCommand(*textArea_, *dialogs_); });
+    bind({trackids::CUT, trackids::CONTEXT_CUT}, [this] { cutText(*textArea_, UndoCopy::Skip); });
+    bind({trackids::COPY, trackids::CONTEXT_COPY}, [this] { textArea_->copy(); });
+    bind({trackids::PASTE, trackids::CONTEXT_PASTE}, [this] {
+        pasteText(*textArea_, *control<QLineEdit>(trackids::WEB_ADDRESS), UndoCopy::Skip);
     });
-    bind({trackids::webGo}, [this] {
-        runWebFillCommand(*textArea_, *dialogs_, *control<QLineEdit>(trackids::webAddress));
+    bind({trackids::WEB_GO}, [this] {
+        runWebFillCommand(*textArea_, *dialogs_, *control<QLineEdit>(trackids::WEB_ADDRESS));
     });
-    bind({trackids::shred},
+    bind({trackids::SHRED},
          [this] { runShredder(*textArea_, *dialogs_, fragmentType(), fragmentSize()); });
     bindFillCommands({*this, *this, *textArea_, *dialogs_, generator_,
                       [this] { return databasePath_; }, LookupErrors::Shown},
-                     trackids::fill, trackids::authors);
+                     trackids::FILL, trackids::AUTHORS);
 }
 
 } // namespace zv

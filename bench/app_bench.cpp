@@ -105,25 +105,25 @@ void BM_Command(benchmark::State& state) {
         window.dialogs->discardChoice = DiscardChoice::Discard;
         QApplication::clipboard()->setText(tenThousandWords());
         // The mix reads a switched-on track of the same length.
-        window.frame->view().runCommand(ids::showTracks[0]);
+        window.frame->view().runCommand(ids::SHOW_TRACKS[0]);
         window.frame->view().trackWindow(0)->textArea().setPlainText(tenThousandWords());
     });
 }
 BENCHMARK(BM_Command)
     ->ArgNames({"id", "rich"})
-    ->Args({ids::shuffle, 0})
-    ->Args({ids::stats, 0})
-    ->Args({ids::mix, 0})
-    ->Args({ids::font, 0})
-    ->Args({ids::print, 0})
-    ->Args({ids::open, 0})
-    ->Args({ids::save, 0})
-    ->Args({ids::save, 1})
-    ->Args({ids::cut, 0})
-    ->Args({ids::copy, 0})
-    ->Args({ids::paste, 0})
-    ->Args({ids::fileNew, 0})
-    ->Args({ids::undo, 0})
+    ->Args({ids::SHUFFLE, 0})
+    ->Args({ids::STATS, 0})
+    ->Args({ids::MIX, 0})
+    ->Args({ids::FONT, 0})
+    ->Args({ids::PRINT, 0})
+    ->Args({ids::OPEN, 0})
+    ->Args({ids::SAVE, 0})
+    ->Args({ids::SAVE, 1})
+    ->Args({ids::CUT, 0})
+    ->Args({ids::COPY, 0})
+    ->Args({ids::PASTE, 0})
+    ->Args({ids::FILE_NEW, 0})
+    ->Args({ids::UNDO, 0})
     // Each run re-fills the area untimed; a fixed count keeps fast commands from running long.
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
@@ -148,7 +148,7 @@ void BM_CutUpBoard(benchmark::State& state) {
             });
         });
         clock.start();
-        window.frame->view().runCommand(ids::jumble);
+        window.frame->view().runCommand(ids::JUMBLE);
         state.SetIterationTime(seconds);
     }
 }

@@ -110,15 +110,15 @@ BENCHMARK(BM_WordbookFill)->Unit(benchmark::kMillisecond);
 
 // The whole creation from a 10 MB file: the catalogue row, the table and the load.
 void BM_LoadWordbook(benchmark::State& state) {
-    constexpr std::size_t FILE_BYTES = 10 << 20;
-    const std::string path = writeProseFile("ten megabytes.txt", FILE_BYTES);
+    constexpr std::size_t fileBytes = 10 << 20;
+    const std::string path = writeProseFile("ten megabytes.txt", fileBytes);
     for (auto _ : state)
         loadedWordbook(path);
     std::size_t words = 0;
-    for (const char c : proseFile(FILE_BYTES))
+    for (const char c : proseFile(fileBytes))
         words += c == ' ' || c == '\n';
     state.counters["words"] = double(words);
-    state.SetBytesProcessed(std::int64_t(state.iterations() * FILE_BYTES));
+    state.SetBytesProcessed(std::int64_t(state.iterations() * fileBytes));
 }
 BENCHMARK(BM_LoadWordbook)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -6,7 +6,7 @@ namespace zv::cli {
 
 int runRtf2Text(CommandRun& run) {
     RtfReadResult result = readRtf(run.input);
-    if (result.status != RtfReadStatus::ok) {
+    if (result.status != RtfReadStatus::Ok) {
         run.error =
             "zivureduv-cli rtf2text: not a readable RTF document: " + rtfReadFailure(result);
         return EXIT_CONVERSION_FAILED;

@@ -15,7 +15,7 @@ WordDatabase::~WordDatabase() {
 void WordDatabase::open(const std::string& path, OpenMode mode) {
     close();
     const int flags =
-        SQLITE_OPEN_READWRITE | (mode == OpenMode::CREATE_IF_MISSING ? SQLITE_OPEN_CREATE : 0);
+        SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
     sqlite3* connection = nullptr;
     int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
     if (result == SQLITE_OK) {

@@ -19,8 +19,8 @@ class WordDatabase {
     static constexpr int BUSY_TIMEOUT_MS = 60000;
 
     enum class OpenMode {
-        EXISTING,          // the program's own use: a missing file is an error, never created
-        CREATE_IF_MISSING, // the build-time database builder
+        Existing,        // the program's own use: a missing file is an error, never created
+        CreateIfMissing, // the build-time database builder
     };
 
     WordDatabase() = default;
@@ -30,7 +30,7 @@ class WordDatabase {
 
     // Opens the file for reading and writing. A missing or unreadable file, or one that is not
     // a database, throws with SQLite's own message and leaves this object closed.
-    void open(const std::string& path, OpenMode mode = OpenMode::EXISTING);
+    void open(const std::string& path, OpenMode mode = OpenMode::Existing);
     // Closing a closed database does nothing.
     void close() noexcept;
     bool isOpen() const { return connection_ != nullptr; }

@@ -8,7 +8,7 @@
 
 namespace zv {
 
-const std::string_view stopWords =
+const std::string_view STOP_WORDS =
     "I the to a as are on then when in was were so us am him if "
     "for have had into be you we them use make used their of that at "
     "this his her my our there mine it always about with all some by "
@@ -21,8 +21,8 @@ std::unordered_set<std::string> lowerCaseStopWords() {
     std::unordered_set<std::string> entries;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t space = stopWords.find(' ', start);
-        entries.insert(lowerCase(stopWords.substr(start, space - start)));
+        const std::size_t space = STOP_WORDS.find(' ', start);
+        entries.insert(lowerCase(STOP_WORDS.substr(start, space - start)));
         if (space == std::string_view::npos)
             return entries;
         start = space + 1;

@@ -68,7 +68,7 @@ std::optional<FileError> writeInPlace(const std::string& path, const std::string
 class TemporaryFile {
   public:
     explicit TemporaryFile(const std::string& target) {
-        static constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
+        static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
         const std::size_t slash = target.rfind('/') + 1; // 0 without a folder
         // The name stays within a folder entry's length however long the target's is.
         const std::string stem = target.substr(0, slash) + target.substr(slash, NAME_MAX - 7) + '.';
@@ -76,7 +76,7 @@ class TemporaryFile {
         do {
             path_ = stem;
             for (int i = 0; i < 6; ++i)
-                path_ += LETTERS[device() % LETTERS.size()];
+                path_ += letters[device() % letters.size()];
             // The usual mode of a new file: 0666 less the umask.
             descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         } while (descriptor_ < 0 && errno == EEXIST);

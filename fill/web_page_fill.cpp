@@ -39,7 +39,7 @@ std::optional<std::string> runWebPageFill(TextArea& area, Dialogs& dialogs,
                             "Server Connect Error");
         return std::nullopt;
     }
-    if (!displayHtml(area, *answer, SelectFirst::no)) {
+    if (!displayHtml(area, *answer, SelectFirst::No)) {
         showUnshownResult(dialogs);
         return std::nullopt;
     }

@@ -27,15 +27,15 @@ std::string proxyExceptions() {
 } // namespace
 
 std::string encodeForRequestLine(std::string_view address) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(address.size());
     for (const char c : address) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte >= 0x7F) {
             encoded += '%';
-            encoded += HEX[byte >> 4];
-            encoded += HEX[byte & 0xF];
+            encoded += hexDigits[byte >> 4];
+            encoded += hexDigits[byte & 0xF];
         } else {
             encoded += c;
         }

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  look.guiFont, zv::rgb(0, 0, 0), zv::rgb(0xFF, 0xFF, 0xFF), look);
     if (rtf) {
         const zv::RtfReadStatus status = zv::readRtf(*rtf).status;
-        if (status != zv::RtfReadStatus::ok && status != zv::RtfReadStatus::unmatchedBrace)
+        if (status != zv::RtfReadStatus::Ok && status != zv::RtfReadStatus::UnmatchedBrace)
             std::abort();
     }
     return 0;

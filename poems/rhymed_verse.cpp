@@ -10,11 +10,11 @@ namespace {
 
 // The stages a failure in alternate rhyme is told by.
 enum Stage {
-    LOADING_SYLLABLES = 1,
-    BEFORE_FIRST_QUATRAIN = 2,
-    TAKING_FIRST_LINE_WORDS = 3,
-    COMPLETING_QUATRAIN = 4,
-    AFTER_QUATRAIN = 5,
+    LoadingSyllables = 1,
+    BeforeFirstQuatrain = 2,
+    TakingFirstLineWords = 3,
+    CompletingQuatrain = 4,
+    AfterQuatrain = 5,
 };
 
 class RhymedVerseBuilder {
@@ -27,7 +27,7 @@ class RhymedVerseBuilder {
     std::string build() {
         html_ = POEM_HTML_HEAD;
         loadSyllableCounts(context_.database, words_.text(), state_.syllableCache);
-        stage_ = BEFORE_FIRST_QUATRAIN;
+        stage_ = BeforeFirstQuatrain;
         if (settings_.rhyme == RhymeMode::Pairs)
             buildCouplets();
         else
@@ -54,17 +54,17 @@ class RhymedVerseBuilder {
     // A quatrain once begun is completed, with database words alone when the text runs out.
     void buildQuatrains() {
         for (; words_.mayBegin(); words_.passOver()) {
-            stage_ = TAKING_FIRST_LINE_WORDS;
+            stage_ = TakingFirstLineWords;
             line_.clear();
             const int missing = words_.fillLine(line_, settings_.beats1, 0, state_.syllableCache);
-            stage_ = COMPLETING_QUATRAIN;
+            stage_ = CompletingQuatrain;
             state_.stanzaEndWord = endLine(missing, RhymeSlot::A);
             state_.secondEndWord = settingLine(settings_.beats2, RhymeSlot::B);
             html_ += line_;
             line_.clear();
             rhymingLine(settings_.beats1, state_.rhymeGroupA);
             rhymingLine(settings_.beats2, state_.rhymeGroupB);
-            stage_ = AFTER_QUATRAIN;
+            stage_ = AfterQuatrain;
             html_ += line_ + lineEnd_;
         }
     }
@@ -98,7 +98,7 @@ class RhymedVerseBuilder {
     VerseWords words_;
     std::string html_;
     std::string line_;
-    Stage stage_ = LOADING_SYLLABLES;
+    Stage stage_ = LoadingSyllables;
 };
 
 } // namespace

@@ -13,7 +13,7 @@ bool displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
     const auto document = displayDocumentOf(html, area.chosenFont(), area.systemLook());
     if (!document)
         return false;
-    if (select == SelectFirst::yes)
+    if (select == SelectFirst::Yes)
         area.selectAll();
     area.setRtf(*document);
     return true;

@@ -8,7 +8,7 @@
 
 namespace zv {
 
-enum class SelectFirst { yes, no };
+enum class SelectFirst { Yes, No };
 
 // The document an HTML fragment is shown as: converted in `font`, black on white. Nothing when
 // the fragment cannot be converted (a closing tag without its opening tag).
@@ -19,6 +19,6 @@ std::optional<std::string> displayDocumentOf(std::string_view html, const FontDe
 // replaces the area's whole content with the document. The web page fill shows its answer
 // without selecting first. False, with the area left as it was, when the fragment cannot be
 // converted (a closing tag without its opening tag).
-bool displayHtml(TextArea& area, std::string_view html, SelectFirst select = SelectFirst::yes);
+bool displayHtml(TextArea& area, std::string_view html, SelectFirst select = SelectFirst::Yes);
 
 } // namespace zv

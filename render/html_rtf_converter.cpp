@@ -128,7 +128,7 @@ struct TextStyle {
     int marginBottom = 0;
 };
 
-enum class TagKind { plain, groupOpening, groupClosing };
+enum class TagKind { Plain, GroupOpening, GroupClosing };
 
 class HtmlRtfConverter {
   public:
@@ -260,7 +260,7 @@ bool HtmlRtfConverter::tag(std::string_view rawText) {
     tagRtf_.clear();
     const std::size_t bodySize = body_.size();
     switch (applyTag(name, attributes, previousBrokeLine)) {
-    case TagKind::groupOpening:
+    case TagKind::GroupOpening:
         if (attributes.find("style=") != std::string_view::npos) {
             if (const auto colour = styleProperty(attributes, "color"))
                 style_.textColour = colourIndex(*colour);
@@ -272,7 +272,7 @@ bool HtmlRtfConverter::tag(std::string_view rawText) {
         body_ += tagRtf_;
         emitStyleChanges(before);
         break;
-    case TagKind::groupClosing:
+    case TagKind::GroupClosing:
         if (stack_.empty())
             return false;
         style_ = std::move(stack_.back());
@@ -280,7 +280,7 @@ bool HtmlRtfConverter::tag(std::string_view rawText) {
         body_ += tagRtf_;
         body_ += "}\r\n";
         break;
-    case TagKind::plain:
+    case TagKind::Plain:
         body_ += tagRtf_;
         break;
     }
@@ -305,18 +305,18 @@ TagKind HtmlRtfConverter::applyTag(std::string_view name, std::string_view attri
         breakLine();
     } else if (name == "body") {
         applyBody(attributes);
-        return TagKind::groupOpening;
+        return TagKind::GroupOpening;
     } else if (name == "font") {
         applyFont(attributes);
-        return TagKind::groupOpening;
+        return TagKind::GroupOpening;
     } else if (name == "a" || name == "span") {
-        return TagKind::groupOpening;
+        return TagKind::GroupOpening;
     } else if (name == "div") {
         applyDiv(attributes, previousBrokeLine);
-        return TagKind::groupOpening;
+        return TagKind::GroupOpening;
     } else if (name == "table") {
         applyTable(attributes);
-        return TagKind::groupOpening;
+        return TagKind::GroupOpening;
     } else if (name == "col") {
         applyCol(attributes);
     } else if (name == "tr") {
@@ -338,16 +338,16 @@ TagKind HtmlRtfConverter::applyTag(std::string_view name, std::string_view attri
         tagRtf_ = "\\cell ";
         atSpace_ = true;
     } else if (name == "/body" || name == "/font" || name == "/a" || name == "/span") {
-        return TagKind::groupClosing;
+        return TagKind::GroupClosing;
     } else if (name == "/div") {
         tagRtf_ = "\\par ";
         breakLine();
-        return TagKind::groupClosing;
+        return TagKind::GroupClosing;
     } else if (name == "/table") {
         breakLine();
-        return TagKind::groupClosing;
+        return TagKind::GroupClosing;
     }
-    return TagKind::plain;
+    return TagKind::Plain;
 }
 
 void HtmlRtfConverter::applyBody(std::string_view attributes) {

@@ -123,7 +123,7 @@ struct GroupState {
 };
 
 // Longer face names are cut; a face name is copied into every run that uses it.
-constexpr std::size_t maxFaceLength = 256;
+constexpr std::size_t MAX_FACE_LENGTH = 256;
 
 class RtfImporter {
   public:
@@ -185,34 +185,34 @@ StyledDocument RtfImporter::import() {
 // Takes one token; false when the rest of the input is lost.
 bool RtfImporter::take(const RtfToken& token) {
     switch (token.kind) {
-    case RtfTokenKind::text:
+    case RtfTokenKind::Text:
         readText(token.text);
         break;
-    case RtfTokenKind::groupOpen:
+    case RtfTokenKind::GroupOpen:
         openGroup();
         break;
-    case RtfTokenKind::groupClose:
+    case RtfTokenKind::GroupClose:
         closeGroup();
         break;
-    case RtfTokenKind::controlWord:
+    case RtfTokenKind::ControlWord:
         if (!consumeFallback())
             apply(token);
         break;
-    case RtfTokenKind::controlSymbol:
+    case RtfTokenKind::ControlSymbol:
         readControlSymbol(token.text.front());
         break;
-    case RtfTokenKind::hexByte:
+    case RtfTokenKind::HexByte:
         if (!consumeFallback())
             addCharacter(windows1252Character(token.byte));
         break;
-    case RtfTokenKind::brokenHex:
+    case RtfTokenKind::BrokenHex:
         // Not a character: what follows is read as usual, unless the text ends before the
         // two digits could.
         return !token.cutShort;
-    case RtfTokenKind::binary:
+    case RtfTokenKind::Binary:
         // Binary data is never text nor a fallback character.
         break;
-    case RtfTokenKind::backslashAtEnd:
+    case RtfTokenKind::BackslashAtEnd:
         return false;
     }
     return true;
@@ -433,7 +433,7 @@ void RtfImporter::addRawText(std::string_view text) {
             if (c == ';') {
                 faces_[fontBeingNamed_] = std::move(faceName_);
                 faceName_.clear();
-            } else if (faceName_.size() < maxFaceLength) {
+            } else if (faceName_.size() < MAX_FACE_LENGTH) {
                 faceName_ += c;
             }
         }
@@ -465,7 +465,7 @@ void RtfImporter::addDecodedText(std::string_view utf8) {
     if (state_.destination == Destination::Body) {
         pendingText_.append(utf8);
     } else if (state_.destination == Destination::FontTable &&
-               faceName_.size() + utf8.size() <= maxFaceLength) {
+               faceName_.size() + utf8.size() <= MAX_FACE_LENGTH) {
         faceName_.append(utf8);
     }
 }

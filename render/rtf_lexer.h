@@ -8,19 +8,19 @@
 namespace zv {
 
 enum class RtfTokenKind {
-    text,          // a run of ordinary characters; the line ends of the source are never text
-    controlWord,   // a backslash, letters and an optional number
-    controlSymbol, // a backslash and one character that is not a letter
-    hexByte,       // \' and two hexadecimal digits
-    brokenHex,     // \' without two hexadecimal digits: the lexer goes on right after the \'
-    binary,        // \binN and the N bytes after it
-    groupOpen,
-    groupClose,
-    backslashAtEnd, // a backslash that is the last byte of the text
+    Text,          // a run of ordinary characters; the line ends of the source are never text
+    ControlWord,   // a backslash, letters and an optional number
+    ControlSymbol, // a backslash and one character that is not a letter
+    HexByte,       // \' and two hexadecimal digits
+    BrokenHex,     // \' without two hexadecimal digits: the lexer goes on right after the \'
+    Binary,        // \binN and the N bytes after it
+    GroupOpen,
+    GroupClose,
+    BackslashAtEnd, // a backslash that is the last byte of the text
 };
 
 struct RtfToken {
-    RtfTokenKind kind = RtfTokenKind::text;
+    RtfTokenKind kind = RtfTokenKind::Text;
     // The text run, the control word's name, the control symbol's character or the binary
     // bytes; a view into the lexed text.
     std::string_view text;
@@ -101,11 +101,11 @@ inline bool RtfLexer::next(RtfToken& token) {
     token.offset = at_;
     switch (rtf_[at_]) {
     case '{':
-        token.kind = RtfTokenKind::groupOpen;
+        token.kind = RtfTokenKind::GroupOpen;
         ++at_;
         break;
     case '}':
-        token.kind = RtfTokenKind::groupClose;
+        token.kind = RtfTokenKind::GroupClose;
         ++at_;
         break;
     case '\\':
@@ -122,14 +122,14 @@ inline void RtfLexer::readTextRun(RtfToken& token) {
     while (at_ < rtf_.size() &&
            !rtf_lexer_detail::TEXT_RUN_ENDS[static_cast<unsigned char>(rtf_[at_])])
         ++at_;
-    token.kind = RtfTokenKind::text;
+    token.kind = RtfTokenKind::Text;
     token.text = rtf_.substr(start, at_ - start);
 }
 
 inline void RtfLexer::readControl(RtfToken& token) {
     ++at_; // the backslash
     if (at_ >= rtf_.size()) {
-        token.kind = RtfTokenKind::backslashAtEnd;
+        token.kind = RtfTokenKind::BackslashAtEnd;
         return;
     }
     const char first = rtf_[at_];
@@ -137,7 +137,7 @@ inline void RtfLexer::readControl(RtfToken& token) {
         return readControlWord(token);
     if (first == '\'')
         return readHexByte(token);
-    token.kind = RtfTokenKind::controlSymbol;
+    token.kind = RtfTokenKind::ControlSymbol;
     token.text = rtf_.substr(at_++, 1);
 }
 
@@ -145,7 +145,7 @@ inline void RtfLexer::readControlWord(RtfToken& token) {
     const std::size_t start = at_;
     while (at_ < rtf_.size() && rtf_lexer_detail::isLetter(rtf_[at_]))
         ++at_;
-    token.kind = RtfTokenKind::controlWord;
+    token.kind = RtfTokenKind::ControlWord;
     token.text = rtf_.substr(start, at_ - start);
     const bool negative = at_ < rtf_.size() && rtf_[at_] == '-';
     if (negative)
@@ -163,7 +163,7 @@ inline void RtfLexer::readControlWord(RtfToken& token) {
         // zero announces none, one past the end of the text takes what there is.
         const std::size_t length =
             std::size_t(std::clamp<long long>(token.parameter, 0, (long long)(rtf_.size() - at_)));
-        token.kind = RtfTokenKind::binary;
+        token.kind = RtfTokenKind::Binary;
         token.text = rtf_.substr(at_, length);
         at_ += length;
     }
@@ -175,11 +175,11 @@ inline void RtfLexer::readHexByte(RtfToken& token) {
     const int high = left >= 1 ? rtfHexDigitValue(rtf_[at_]) : -1;
     const int low = left >= 2 ? rtfHexDigitValue(rtf_[at_ + 1]) : -1;
     if (high < 0 || low < 0) {
-        token.kind = RtfTokenKind::brokenHex;
+        token.kind = RtfTokenKind::BrokenHex;
         token.cutShort = left < 2;
         return;
     }
-    token.kind = RtfTokenKind::hexByte;
+    token.kind = RtfTokenKind::HexByte;
     token.byte = static_cast<unsigned char>(high * 16 + low);
     at_ += 2;
 }

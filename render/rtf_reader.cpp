@@ -12,12 +12,12 @@ namespace zv {
 namespace {
 
 enum class KeywordKind {
-    character,     // stands for one text character
-    destination,   // the rest of the group is not text
-    property,      // formatting only; never changes the text
-    skipUnknown,   // "*": skip the group if the next keyword is unknown
-    unicode,       // "u": a Unicode character with a number, the underline property without
-    fallbackCount, // "uc": how many characters stand in for each Unicode character
+    Character,     // stands for one text character
+    Destination,   // the rest of the group is not text
+    Property,      // formatting only; never changes the text
+    SkipUnknown,   // "*": skip the group if the next keyword is unknown
+    Unicode,       // "u": a Unicode character with a number, the underline property without
+    FallbackCount, // "uc": how many characters stand in for each Unicode character
 };
 
 struct Keyword {
@@ -42,57 +42,57 @@ const std::vector<Keyword>& keywordTable() {
     static const std::vector<Keyword> table = [] {
         using K = KeywordKind;
         std::vector<Keyword> keywords = {
-            {"par", K::character, '\n'},
-            {"line", K::character, '\n'},
-            {"tab", K::character, '\t'},
-            {"ldblquote", K::character, '"'},
-            {"rdblquote", K::character, '"'},
-            {"{", K::character, '{'},
-            {"}", K::character, '}'},
-            {"\\", K::character, '\\'},
+            {"par", K::Character, '\n'},
+            {"line", K::Character, '\n'},
+            {"tab", K::Character, '\t'},
+            {"ldblquote", K::Character, '"'},
+            {"rdblquote", K::Character, '"'},
+            {"{", K::Character, '{'},
+            {"}", K::Character, '}'},
+            {"\\", K::Character, '\\'},
 
             // No use for the tables here: they hold no text.
-            {"colortbl", K::destination},
-            {"fonttbl", K::destination},
+            {"colortbl", K::Destination},
+            {"fonttbl", K::Destination},
 
-            {"*", K::skipUnknown},
-            {"u", K::unicode},
-            {"uc", K::fallbackCount},
+            {"*", K::SkipUnknown},
+            {"u", K::Unicode},
+            {"uc", K::FallbackCount},
 
-            {"b", K::property},
-            {"i", K::property},
-            {"li", K::property},
-            {"ri", K::property},
-            {"fi", K::property},
-            {"cols", K::property},
-            {"sbknone", K::property},
-            {"sbkcol", K::property},
-            {"sbkeven", K::property},
-            {"sbkodd", K::property},
-            {"sbkpage", K::property},
-            {"pgnx", K::property},
-            {"pgny", K::property},
-            {"pgndec", K::property},
-            {"pgnucrm", K::property},
-            {"pgnlcrm", K::property},
-            {"pgnucltr", K::property},
-            {"pgnlcltr", K::property},
-            {"qc", K::property},
-            {"ql", K::property},
-            {"qr", K::property},
-            {"qj", K::property},
-            {"paperw", K::property},
-            {"paperh", K::property},
-            {"margl", K::property},
-            {"margr", K::property},
-            {"margt", K::property},
-            {"margb", K::property},
-            {"pgnstart", K::property},
-            {"facingp", K::property},
-            {"landscape", K::property},
+            {"b", K::Property},
+            {"i", K::Property},
+            {"li", K::Property},
+            {"ri", K::Property},
+            {"fi", K::Property},
+            {"cols", K::Property},
+            {"sbknone", K::Property},
+            {"sbkcol", K::Property},
+            {"sbkeven", K::Property},
+            {"sbkodd", K::Property},
+            {"sbkpage", K::Property},
+            {"pgnx", K::Property},
+            {"pgny", K::Property},
+            {"pgndec", K::Property},
+            {"pgnucrm", K::Property},
+            {"pgnlcrm", K::Property},
+            {"pgnucltr", K::Property},
+            {"pgnlcltr", K::Property},
+            {"qc", K::Property},
+            {"ql", K::Property},
+            {"qr", K::Property},
+            {"qj", K::Property},
+            {"paperw", K::Property},
+            {"paperh", K::Property},
+            {"margl", K::Property},
+            {"margr", K::Property},
+            {"margt", K::Property},
+            {"margb", K::Property},
+            {"pgnstart", K::Property},
+            {"facingp", K::Property},
+            {"landscape", K::Property},
         };
         for (const std::string_view destination : RTF_SKIPPED_DESTINATIONS)
-            keywords.push_back({destination, K::destination});
+            keywords.push_back({destination, K::Destination});
         std::sort(keywords.begin(), keywords.end(),
                   [](const Keyword& a, const Keyword& b) { return nameBefore(a.name, b.name); });
         return keywords;
@@ -122,9 +122,9 @@ class RtfTextReader {
     std::size_t stoppedAt() const { return stoppedAt_; }
 
   private:
-    enum class Destination { normal, skip };
+    enum class Destination { Normal, Skip };
     // A \' without its two digits takes them, one by one, from the text that follows.
-    enum class InputState { normal, hex };
+    enum class InputState { Normal, Hex };
 
     struct Group {
         Destination destination;
@@ -157,8 +157,8 @@ class RtfTextReader {
     std::string text_;
     RtfGroupStack<Group> groups_;
 
-    Destination destination_ = Destination::normal;
-    InputState input_ = InputState::normal;
+    Destination destination_ = Destination::Normal;
+    InputState input_ = InputState::Normal;
     bool skipUnknown_ = false;
     int hexDigits_ = 0;
     int hexValue_ = 0;
@@ -171,63 +171,63 @@ RtfReadStatus RtfTextReader::read() {
     RtfToken token;
     while (lexer_.next(token)) {
         const RtfReadStatus status = take(token);
-        if (status != RtfReadStatus::ok)
+        if (status != RtfReadStatus::Ok)
             return status;
     }
     if (!groups_.empty()) {
         stoppedAt_ = rtfLength_;
-        return RtfReadStatus::unmatchedBrace;
+        return RtfReadStatus::UnmatchedBrace;
     }
     flushHighSurrogate();
-    return RtfReadStatus::ok;
+    return RtfReadStatus::Ok;
 }
 
 RtfReadStatus RtfTextReader::take(const RtfToken& token) {
     switch (token.kind) {
-    case RtfTokenKind::text:
+    case RtfTokenKind::Text:
         return readText(token);
-    case RtfTokenKind::groupOpen:
+    case RtfTokenKind::GroupOpen:
         openGroup();
         break;
-    case RtfTokenKind::groupClose:
+    case RtfTokenKind::GroupClose:
         return closeGroup(token);
-    case RtfTokenKind::controlWord:
+    case RtfTokenKind::ControlWord:
         applyKeyword(token.text, token.hasParameter, token.parameter);
         break;
-    case RtfTokenKind::controlSymbol:
+    case RtfTokenKind::ControlSymbol:
         applyKeyword(token.text, false, 0);
         break;
-    case RtfTokenKind::hexByte:
-    case RtfTokenKind::brokenHex:
+    case RtfTokenKind::HexByte:
+    case RtfTokenKind::BrokenHex:
         applyHex(token);
         break;
-    case RtfTokenKind::binary:
+    case RtfTokenKind::Binary:
         applyBinary(token.text);
         break;
-    case RtfTokenKind::backslashAtEnd:
+    case RtfTokenKind::BackslashAtEnd:
         stoppedAt_ = token.offset;
-        return RtfReadStatus::endOfFile;
+        return RtfReadStatus::EndOfFile;
     }
-    return RtfReadStatus::ok;
+    return RtfReadStatus::Ok;
 }
 
 void RtfTextReader::openGroup() {
     groups_.push({destination_, input_, fallbackCount_});
-    input_ = InputState::normal;
+    input_ = InputState::Normal;
     fallbackLeft_ = 0;
 }
 
 RtfReadStatus RtfTextReader::closeGroup(const RtfToken& token) {
     if (groups_.empty()) {
         stoppedAt_ = token.offset;
-        return RtfReadStatus::stackUnderflow;
+        return RtfReadStatus::StackUnderflow;
     }
     const Group group = groups_.pop();
     destination_ = group.destination;
     input_ = group.input;
     fallbackCount_ = group.fallbackCount;
     fallbackLeft_ = 0;
-    return RtfReadStatus::ok;
+    return RtfReadStatus::Ok;
 }
 
 void RtfTextReader::applyKeyword(std::string_view name, bool hasParameter, long long parameter) {
@@ -236,25 +236,25 @@ void RtfTextReader::applyKeyword(std::string_view name, bool hasParameter, long 
     fallbackLeft_ = 0;
     if (!keyword) {
         if (skipUnknown_)
-            destination_ = Destination::skip;
+            destination_ = Destination::Skip;
         skipUnknown_ = false;
         return;
     }
     skipUnknown_ = false;
-    const bool normal = destination_ == Destination::normal;
+    const bool normal = destination_ == Destination::Normal;
     switch (keyword->kind) {
-    case KeywordKind::character:
+    case KeywordKind::Character:
         keepByte(keyword->character);
         break;
-    case KeywordKind::destination:
-        destination_ = Destination::skip;
+    case KeywordKind::Destination:
+        destination_ = Destination::Skip;
         break;
-    case KeywordKind::property:
+    case KeywordKind::Property:
         break;
-    case KeywordKind::skipUnknown:
+    case KeywordKind::SkipUnknown:
         skipUnknown_ = normal;
         break;
-    case KeywordKind::unicode:
+    case KeywordKind::Unicode:
         if (normal && hasParameter) {
             // Characters past U+7FFF are written as negative 16-bit numbers.
             const long long code = parameter < 0 ? parameter + 0x10000 : parameter;
@@ -262,7 +262,7 @@ void RtfTextReader::applyKeyword(std::string_view name, bool hasParameter, long 
             fallbackLeft_ = fallbackCount_;
         }
         break;
-    case KeywordKind::fallbackCount:
+    case KeywordKind::FallbackCount:
         fallbackCount_ = hasParameter ? int(std::max(parameter, 0LL)) : 1;
         break;
     }
@@ -273,14 +273,14 @@ void RtfTextReader::applyKeyword(std::string_view name, bool hasParameter, long 
 // waiting before it.
 void RtfTextReader::applyHex(const RtfToken& token) {
     skipUnknown_ = false;
-    if (destination_ == Destination::normal) {
-        input_ = InputState::hex;
+    if (destination_ == Destination::Normal) {
+        input_ = InputState::Hex;
         hexDigits_ = 0;
         hexValue_ = 0;
     }
-    if (token.kind == RtfTokenKind::hexByte) {
+    if (token.kind == RtfTokenKind::HexByte) {
         for (const int digit : {token.byte >> 4, token.byte & 0xF})
-            if (input_ == InputState::hex)
+            if (input_ == InputState::Hex)
                 addHexDigit(digit);
     }
 }
@@ -291,8 +291,8 @@ void RtfTextReader::applyBinary(std::string_view data) {
     skipUnknown_ = false;
     if (data.empty())
         return;
-    input_ = InputState::normal;
-    if (destination_ == Destination::normal) {
+    input_ = InputState::Normal;
+    if (destination_ == Destination::Normal) {
         flushHighSurrogate();
         text_.append(data);
     }
@@ -300,23 +300,23 @@ void RtfTextReader::applyBinary(std::string_view data) {
 
 RtfReadStatus RtfTextReader::readText(const RtfToken& token) {
     std::string_view run = token.text;
-    while (input_ == InputState::hex && !run.empty()) {
+    while (input_ == InputState::Hex && !run.empty()) {
         const int value = rtfHexDigitValue(run.front());
         if (value < 0) {
             stoppedAt_ = token.offset + (token.text.size() - run.size());
-            return RtfReadStatus::invalidHex;
+            return RtfReadStatus::InvalidHex;
         }
         addHexDigit(value);
         run.remove_prefix(1);
     }
     keepRun(run);
-    return RtfReadStatus::ok;
+    return RtfReadStatus::Ok;
 }
 
 void RtfTextReader::addHexDigit(int value) {
     hexValue_ = hexValue_ * 16 + value;
     if (++hexDigits_ == 2) {
-        input_ = InputState::normal;
+        input_ = InputState::Normal;
         const auto byte = static_cast<unsigned char>(hexValue_);
         // A group that opened inside the hex state returns to it on closing and needs two
         // fresh digits.
@@ -329,7 +329,7 @@ void RtfTextReader::addHexDigit(int value) {
 
 // Ordinary characters, less those that stand in for a Unicode character before them.
 void RtfTextReader::keepRun(std::string_view run) {
-    if (destination_ != Destination::normal || run.empty())
+    if (destination_ != Destination::Normal || run.empty())
         return;
     const std::size_t fallback =
         fallbackLeft_ > 0 ? std::size_t(std::min<long long>(fallbackLeft_, run.size())) : 0;
@@ -343,7 +343,7 @@ void RtfTextReader::keepRun(std::string_view run) {
 
 // Drops the character in a skipped destination or when it stands in for a Unicode character.
 bool RtfTextReader::keepsNextCharacter() {
-    if (destination_ == Destination::skip)
+    if (destination_ == Destination::Skip)
         return false;
     if (fallbackLeft_ > 0) {
         --fallbackLeft_;
@@ -387,7 +387,7 @@ RtfReadResult readRtf(std::string_view rtf) {
     RtfTextReader reader(rtf);
     RtfReadResult result;
     result.status = reader.read();
-    if (result.status == RtfReadStatus::ok)
+    if (result.status == RtfReadStatus::Ok)
         result.text = reader.takeText();
     else
         result.stoppedAt = reader.stoppedAt();
@@ -397,15 +397,15 @@ RtfReadResult readRtf(std::string_view rtf) {
 std::string rtfReadFailure(const RtfReadResult& result) {
     const std::string where = "at byte " + std::to_string(result.stoppedAt + 1);
     switch (result.status) {
-    case RtfReadStatus::stackUnderflow:
+    case RtfReadStatus::StackUnderflow:
         return "the \"}\" " + where + " closes no group";
-    case RtfReadStatus::unmatchedBrace:
+    case RtfReadStatus::UnmatchedBrace:
         return "a group opened with \"{\" is still open at the end";
-    case RtfReadStatus::invalidHex:
+    case RtfReadStatus::InvalidHex:
         return "\\' is not followed by two hexadecimal digits " + where;
-    case RtfReadStatus::endOfFile:
+    case RtfReadStatus::EndOfFile:
         return "the text ends right after a backslash";
-    case RtfReadStatus::ok:
+    case RtfReadStatus::Ok:
         break;
     }
     return "";
@@ -413,7 +413,7 @@ std::string rtfReadFailure(const RtfReadResult& result) {
 
 std::optional<std::string> rtfToText(std::string_view rtf) {
     RtfReadResult result = readRtf(rtf);
-    if (result.status != RtfReadStatus::ok)
+    if (result.status != RtfReadStatus::Ok)
         return std::nullopt;
     return std::move(result.text);
 }

@@ -9,15 +9,15 @@ namespace zv {
 
 // How a read of an RTF text ended; every value but `ok` is a failure.
 enum class RtfReadStatus {
-    ok,
-    stackUnderflow, // a "}" without its "{"
-    unmatchedBrace, // a "{" still open at the end
-    invalidHex,     // a \' not followed by two hexadecimal digits
-    endOfFile,      // the text ends right after a backslash
+    Ok,
+    StackUnderflow, // a "}" without its "{"
+    UnmatchedBrace, // a "{" still open at the end
+    InvalidHex,     // a \' not followed by two hexadecimal digits
+    EndOfFile,      // the text ends right after a backslash
 };
 
 struct RtfReadResult {
-    RtfReadStatus status = RtfReadStatus::ok;
+    RtfReadStatus status = RtfReadStatus::Ok;
     std::string text; // empty unless the read succeeded
     // Where a failed read stopped: the offset of the byte at fault, or the length of the text
     // when it ended with a group open.

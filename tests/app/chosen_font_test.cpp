@@ -50,9 +50,9 @@ class ChosenFontTest : public MainWindowTest {
   protected:
     // Runs each of shuffle, mix and word statistics on a fresh text and checks its result.
     void expectEveryCommandShowsIn(const QString& family, double points) {
-        view().runCommand(ids::showTracks[0]);
+        view().runCommand(ids::SHOW_TRACKS[0]);
         view().trackWindow(0)->textArea().setPlainText("track words to mix in");
-        for (const int command : {ids::shuffle, ids::mix, ids::stats}) {
+        for (const int command : {ids::SHUFFLE, ids::MIX, ids::STATS}) {
             SCOPED_TRACE(command);
             setText("The cat sat. The dog ran far away! Did the bird sing?");
             view().runCommand(command);
@@ -78,7 +78,7 @@ TEST_F(ChosenFontTest, ResultsStayInTheFontChosenWithTheFontCommand) {
         SCOPED_TRACE(c.chosen.family().toStdString());
         setText("some words");
         dialogs().font = c.chosen;
-        view().runCommand(ids::font);
+        view().runCommand(ids::FONT);
         expectEveryCommandShowsIn(c.chosen.family(), c.points);
     }
 }
@@ -91,20 +91,20 @@ TEST_F(ChosenFontTest, ResultsStayInTheFontOfTheDefaultsFile) {
 }
 
 TEST_F(ChosenFontTest, ATrackWindowShowsItsResultsInItsOwnChosenFont) {
-    view().runCommand(ids::showTracks[1]);
+    view().runCommand(ids::SHOW_TRACKS[1]);
     trackview& track = *view().trackWindow(1);
     track.textArea().setPlainText("shredding several longer words");
-    track.runCommand(trackids::shred);
+    track.runCommand(trackids::SHRED);
     expectShownIn(track.textArea(), "Courier", 10);
 
     dialogs().windowDialogs.back()->font = QFont("Times New Roman", 16);
-    track.runCommand(trackids::font);
+    track.runCommand(trackids::FONT);
     track.textArea().setPlainText("shredding several longer words");
-    track.runCommand(trackids::shred);
+    track.runCommand(trackids::SHRED);
     expectShownIn(track.textArea(), "Times New Roman", 16);
 
     setText("the main window keeps its own font");
-    view().runCommand(ids::shuffle);
+    view().runCommand(ids::SHUFFLE);
     expectShownIn(area(), "Courier", 12);
 }
 
@@ -123,7 +123,7 @@ TEST_F(ChosenFontTest, EveryWayOfPastingBringsTheTextInTheChosenFont) {
     } ways[] = {
         {"Ctrl+V", [this] { QTest::keyClick(&area(), Qt::Key_V, Qt::ControlModifier); }},
         {"Shift+Insert", [this] { QTest::keyClick(&area(), Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"paste button", [this] { control<QAbstractButton>(ids::paste)->click(); }},
+        {"paste button", [this] { control<QAbstractButton>(ids::PASTE)->click(); }},
         {"context menu",
          [this] {
              for (QAction* item : view().contextMenu().actions())
@@ -144,7 +144,7 @@ TEST_F(ChosenFontTest, EveryWayOfPastingBringsTheTextInTheChosenFont) {
 }
 
 TEST_F(ChosenFontTest, PastingInATrackWindowBringsTheTextInItsChosenFont) {
-    view().runCommand(ids::showTracks[0]);
+    view().runCommand(ids::SHOW_TRACKS[0]);
     trackview& track = *view().trackWindow(0);
     QApplication::setActiveWindow(&track);
     for (const bool byKey : {true, false}) {
@@ -156,7 +156,7 @@ TEST_F(ChosenFontTest, PastingInATrackWindowBringsTheTextInItsChosenFont) {
         if (byKey)
             QTest::keyClick(&track.textArea(), Qt::Key_V, Qt::ControlModifier);
         else
-            track.runCommand(trackids::paste);
+            track.runCommand(trackids::PASTE);
         EXPECT_EQ(track.textArea().toPlainText(), "pasted");
         expectShownIn(track.textArea(), "Courier", 10);
         EXPECT_FALSE(looksOf(track.textArea()).bold);

@@ -25,7 +25,7 @@ class FillWindowsTest : public MainWindowTest {
         QFile(home_.path() + "/words54.db").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     trackview& track() {
-        view().runCommand(ids::showTracks[0]);
+        view().runCommand(ids::SHOW_TRACKS[0]);
         return *view().trackWindow(0);
     }
     FakeDialogs& trackDialogs() {
@@ -45,7 +45,7 @@ class FillWindowsTest : public MainWindowTest {
             auto* box = window.control<QComboBox>(list);
             box->setCurrentIndex(box->findText(entry));
             emit box->activated(box->currentIndex());
-            window.runCommand(authorids::ok);
+            window.runCommand(authorids::OK);
             return dialog.result();
         };
     }
@@ -54,12 +54,12 @@ class FillWindowsTest : public MainWindowTest {
 TEST_F(FillWindowsTest, TheMainWindowsFillPoursClassWordsAndKeepsTheOldTextForUndo) {
     setText("my own text");
     generator_.srand(1);
-    control<QAbstractButton>(ids::fill)->click();
+    control<QAbstractButton>(ids::FILL)->click();
     const QStringList words = wordsOf(text());
     ASSERT_EQ(words.size(), 150);
     EXPECT_EQ(words[0].toStdString(), firstField("SELECT WORD FROM nouns WHERE ID = 41"));
     EXPECT_EQ(dialogs().events, (std::vector<std::string>{"wait shown", "wait hidden"}));
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "my own text");
 }
 
@@ -67,7 +67,7 @@ TEST_F(FillWindowsTest, ATrackWindowsFillPoursIntoTheTrackOnly) {
     setText("main text");
     trackview& window = track();
     generator_.srand(1);
-    window.control<QAbstractButton>(trackids::fill)->click();
+    window.control<QAbstractButton>(trackids::FILL)->click();
     EXPECT_EQ(wordsOf(window.textArea().toPlainText()).size(), 150);
     EXPECT_EQ(text(), "main text");
     EXPECT_EQ(trackDialogs().events, (std::vector<std::string>{"wait shown", "wait hidden"}));
@@ -79,9 +79,9 @@ TEST_F(FillWindowsTest, FailedLookupsAreShownInATrackWindowOnly) {
         database.open((home_.path() + "/words54.db").toStdString());
         database.runStatement("DROP TABLE abstracts");
     }
-    view().runCommand(ids::fill);
+    view().runCommand(ids::FILL);
     EXPECT_TRUE(dialogs().messages.empty());
-    track().runCommand(trackids::fill);
+    track().runCommand(trackids::FILL);
     EXPECT_EQ(trackDialogs().messages.size(), 16u);
     EXPECT_EQ(trackDialogs().messages[0],
               (FakeDialogs::Message{"Zivureduv database error", "db error"}));
@@ -89,33 +89,33 @@ TEST_F(FillWindowsTest, FailedLookupsAreShownInATrackWindowOnly) {
 
 TEST_F(FillWindowsTest, BothWindowsPourAnAuthorsTextChosenInTheDialog) {
     setText("main text");
-    dialogs().dialogAnswers["Author text fill"] = choose(authorids::authorList, "Homer");
-    control<QAbstractButton>(ids::authors)->click();
+    dialogs().dialogAnswers["Author text fill"] = choose(authorids::AUTHOR_LIST, "Homer");
+    control<QAbstractButton>(ids::AUTHORS)->click();
     EXPECT_EQ(dialogs().dialogsShown, std::vector<QString>{"Author text fill"});
     const QString poured = text();
     EXPECT_GT(wordsOf(poured).size(), 150);
     EXPECT_FALSE(poured.contains("  "));
 
-    trackDialogs().dialogAnswers["Author text fill"] = choose(authorids::authorList, "Bible,The");
-    track().control<QAbstractButton>(trackids::authors)->click();
+    trackDialogs().dialogAnswers["Author text fill"] = choose(authorids::AUTHOR_LIST, "Bible,The");
+    track().control<QAbstractButton>(trackids::AUTHORS)->click();
     EXPECT_GT(wordsOf(track().textArea().toPlainText()).size(), 150);
     EXPECT_EQ(text(), poured);
 }
 
 TEST_F(FillWindowsTest, AWordbookChosenInTheDialogFillsFromTheWordbook) {
     dialogs().dialogAnswers["Author text fill"] =
-        choose(authorids::wordbookList, "zadazovazphrases");
-    control<QAbstractButton>(ids::authors)->click();
+        choose(authorids::WORDBOOK_LIST, "zadazovazphrases");
+    control<QAbstractButton>(ids::AUTHORS)->click();
     EXPECT_GT(wordsOf(text()).size(), 50);
     EXPECT_TRUE(dialogs().events.empty()); // the wordbook fill shows no wait message
 }
 
 TEST_F(FillWindowsTest, CancellingTheDialogChangesNothing) {
     setText("kept");
-    control<QAbstractButton>(ids::authors)->click();
+    control<QAbstractButton>(ids::AUTHORS)->click();
     EXPECT_EQ(dialogs().dialogsShown, std::vector<QString>{"Author text fill"});
     EXPECT_EQ(text(), "kept");
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "kept");
 }
 
@@ -126,10 +126,10 @@ TEST_F(FillWindowsTest, BothWindowsOpenWindows1252FilesWithTheirAccentedLetters)
     file.write("na\xEFve caf\xE9\r\n\x93quoted\x94\r\n");
     file.close();
     dialogs().openPath = path;
-    view().runCommand(ids::open);
+    view().runCommand(ids::OPEN);
     EXPECT_EQ(text(), QString::fromUtf8("na\u00EFve caf\u00E9 \u201Cquoted\u201D "));
     trackDialogs().openPath = path;
-    track().runCommand(trackids::open);
+    track().runCommand(trackids::OPEN);
     EXPECT_EQ(track().textArea().toPlainText(),
               QString::fromUtf8("na\u00EFve caf\u00E9 \u201Cquoted\u201D "));
 }

@@ -145,14 +145,14 @@ TEST_F(MainWindowLooks, EveryControlHasItsTooltipAndEveryImageButtonItsPicturesA
 }
 
 TEST_F(MainWindowLooks, ScreenReadersHearWhatEachButtonDoesAndWhetherATrackIsOn) {
-    EXPECT_EQ(control<QAbstractButton>(ids::cut)->accessibleName(), "Cut");
-    EXPECT_EQ(control<QAbstractButton>(ids::shuffle)->accessibleName(), "Shuffle");
-    EXPECT_EQ(control<QAbstractButton>(ids::showTracks[1])->accessibleName(), "Show track 2");
-    auto* track3 = control<QAbstractButton>(ids::trackOffs[2]);
+    EXPECT_EQ(control<QAbstractButton>(ids::CUT)->accessibleName(), "Cut");
+    EXPECT_EQ(control<QAbstractButton>(ids::SHUFFLE)->accessibleName(), "Shuffle");
+    EXPECT_EQ(control<QAbstractButton>(ids::SHOW_TRACKS[1])->accessibleName(), "Show track 2");
+    auto* track3 = control<QAbstractButton>(ids::TRACK_OFFS[2]);
     EXPECT_EQ(track3->accessibleName(), "Track 3 off");
-    view().runCommand(ids::showTracks[2]);
+    view().runCommand(ids::SHOW_TRACKS[2]);
     EXPECT_EQ(track3->accessibleName(), "Track 3 on");
-    view().runCommand(ids::trackOffs[2]);
+    view().runCommand(ids::TRACK_OFFS[2]);
     EXPECT_EQ(track3->accessibleName(), "Track 3 off");
 }
 

@@ -33,7 +33,7 @@ using CommandTest = MainWindowTest;
 TEST_F(CommandTest, FontWritesTheDefaultsFileAndSetsTheWholeText) {
     setText("some words");
     dialogs().font = QFont("Times New Roman", 14);
-    view().runCommand(ids::font);
+    view().runCommand(ids::FONT);
 
     EXPECT_EQ(readFile(home_.path() + "/fdefaults.txt"), "Times New Roman|280");
     ASSERT_TRUE(dialogs().fontShown);
@@ -45,7 +45,7 @@ TEST_F(CommandTest, FontWritesTheDefaultsFileAndSetsTheWholeText) {
     EXPECT_EQ(cursor.charFormat().fontPointSize(), 14);
     EXPECT_TRUE(area().hasFocus());
 
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     cursor.movePosition(QTextCursor::End);
     EXPECT_EQ(text(), "some words");
     EXPECT_NE(cursor.charFormat().fontFamilies().toStringList(), QStringList{"Times New Roman"});
@@ -61,7 +61,7 @@ TEST_F(CommandTest, FontTogglesOnlyTheStylesThatChanged) {
     chosen.setBold(false);
     chosen.setItalic(true);
     dialogs().font = chosen;
-    view().runCommand(ids::font);
+    view().runCommand(ids::FONT);
     QTextCursor cursor(area().document());
     cursor.movePosition(QTextCursor::End);
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Normal);
@@ -71,10 +71,10 @@ TEST_F(CommandTest, FontTogglesOnlyTheStylesThatChanged) {
 
 TEST_F(CommandTest, CancelledFontChangesNothingButTheUndoCopy) {
     setText("before");
-    view().runCommand(ids::font);
+    view().runCommand(ids::FONT);
     EXPECT_FALSE(QFile::exists(home_.path() + "/fdefaults.txt"));
     setText("typed afterwards");
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "before");
 }
 
@@ -82,7 +82,7 @@ TEST_F(CommandTest, AFontDefaultsFileThatCannotBeWrittenIsReportedAndTheFontStay
     setText("words");
     QDir(home_.path()).removeRecursively(); // the home folder is gone
     dialogs().font = QFont("Times New Roman", 14);
-    view().runCommand(ids::font);
+    view().runCommand(ids::FONT);
     const std::string path = home_.path().toStdString() + "/fdefaults.txt";
     ASSERT_EQ(dialogs().messages.size(), 1u);
     EXPECT_EQ(dialogs().messages[0].text, path + " contains an invalid path.");
@@ -103,7 +103,7 @@ int pagesIn(const std::string& pdf) {
 
 TEST_F(CommandTest, PrintWithoutAPrinterSaysSo) {
     setText("words");
-    view().runCommand(ids::print);
+    view().runCommand(ids::PRINT);
     EXPECT_EQ(dialogs().messages,
               (std::vector<FakeDialogs::Message>{
                   {"No default printer is installed.", "Zivureduv print error"}}));
@@ -115,7 +115,7 @@ TEST_F(CommandTest, PrintGoesPageByPage) {
         longText += QString("line %1 of the text\n").arg(line);
     setText(longText);
     dialogs().printerOutput = home_.path() + "/printed.pdf";
-    view().runCommand(ids::print);
+    view().runCommand(ids::PRINT);
     EXPECT_TRUE(dialogs().messages.empty());
     EXPECT_GT(pagesIn(readFile(dialogs().printerOutput)), 1);
     EXPECT_EQ(text(), longText);
@@ -123,7 +123,7 @@ TEST_F(CommandTest, PrintGoesPageByPage) {
 
 TEST_F(CommandTest, PrintingAnEmptyTextPrintsOneEmptyPageAndSaysNothingWasPrinted) {
     dialogs().printerOutput = home_.path() + "/printed.pdf";
-    view().runCommand(ids::print);
+    view().runCommand(ids::PRINT);
     EXPECT_EQ(pagesIn(readFile(dialogs().printerOutput)), 1);
     EXPECT_EQ(dialogs().messages,
               (std::vector<FakeDialogs::Message>{
@@ -141,7 +141,7 @@ TEST_F(CommandTest, OpenShowsTheWordsOfTheFirst75LinesSkippingShortOnes) {
     dialogs().openPath = home_.path() + "/input.txt";
     writeFile(dialogs().openPath, file);
     setText("old text");
-    view().runCommand(ids::open);
+    view().runCommand(ids::OPEN);
 
     EXPECT_EQ(dialogs().openFilter, "Text file (*.txt)");
     const QString shown = text();
@@ -150,7 +150,7 @@ TEST_F(CommandTest, OpenShowsTheWordsOfTheFirst75LinesSkippingShortOnes) {
     EXPECT_FALSE(shown.contains("w75"));
     EXPECT_FALSE(shown.contains("x"));
     EXPECT_FALSE(shown.contains("\r"));
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "old text");
 }
 
@@ -159,7 +159,7 @@ TEST_F(CommandTest, OpenReadsAFileThatIsNotUtf8AsWindows1252) {
     writeFile(dialogs().openPath, std::string("ab\xff\xfe"
                                               "cd\0ef\n\x80\x81 words",
                                               18));
-    view().runCommand(ids::open);
+    view().runCommand(ids::OPEN);
     EXPECT_TRUE(text().contains(QString::fromUtf8("ab\u00FF\u00FEcd")));
     EXPECT_TRUE(text().contains(QString::fromUtf8("\u20AC\u0081 words")));
 }
@@ -169,10 +169,10 @@ TEST_F(CommandTest, OpenThatIsCancelledOrCannotReadTheFileLeavesTheText) {
         SCOPED_TRACE(path.toStdString());
         setText("kept");
         dialogs().openPath = path;
-        view().runCommand(ids::open);
+        view().runCommand(ids::OPEN);
         EXPECT_EQ(text(), "kept");
         setText("typed");
-        view().runCommand(ids::undo);
+        view().runCommand(ids::UNDO);
         EXPECT_EQ(text(), "kept"); // the undo copy is stored before the dialog
     }
 }
@@ -181,7 +181,7 @@ TEST_F(CommandTest, OpenOfAFileTheAreaCannotShowLeavesTheTextAndSaysWhy) {
     dialogs().openPath = home_.path() + "/tag.txt";
     writeFile(dialogs().openPath, "Words that close a tag </span> never opened\n");
     setText("kept");
-    view().runCommand(ids::open);
+    view().runCommand(ids::OPEN);
     EXPECT_EQ(text(), "kept");
     EXPECT_EQ(dialogs().messages,
               (std::vector<FakeDialogs::Message>{
@@ -196,7 +196,7 @@ TEST_F(CommandTest, SaveAsPlainTextWritesLineFeeds) {
     setText("one line\nanother");
     dialogs().fileType = FileType::PlainText;
     dialogs().savePath = home_.path() + "/out.txt";
-    view().runCommand(ids::save);
+    view().runCommand(ids::SAVE);
     EXPECT_EQ(dialogs().proposedName, "cutoutput.txt");
     EXPECT_EQ(dialogs().saveFilter, "plain text (*.txt)");
     const std::string saved = readFile(dialogs().savePath);
@@ -209,7 +209,7 @@ TEST_F(CommandTest, SaveAsRichTextWritesTheAreasRtf) {
     setText("rich words");
     dialogs().fileType = FileType::RichText;
     dialogs().savePath = home_.path() + "/out.rtf";
-    view().runCommand(ids::save);
+    view().runCommand(ids::SAVE);
     EXPECT_EQ(dialogs().proposedName, "cutoutput.rtf");
     EXPECT_EQ(dialogs().saveFilter, "rich text (*.rtf)");
     EXPECT_EQ(readFile(dialogs().savePath), area().rtf());
@@ -217,23 +217,23 @@ TEST_F(CommandTest, SaveAsRichTextWritesTheAreasRtf) {
 
 TEST_F(CommandTest, SaveLeavesTheUndoCopyAlone) {
     setText("first");
-    view().runCommand(ids::cut); // stores "first" as the undo copy
+    view().runCommand(ids::CUT); // stores "first" as the undo copy
     setText("second");
     dialogs().fileType = FileType::PlainText;
     dialogs().savePath = home_.path() + "/out.txt";
-    view().runCommand(ids::save);
-    view().runCommand(ids::undo);
+    view().runCommand(ids::SAVE);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "first");
 }
 
 TEST_F(CommandTest, CancelledSaveWritesNothing) {
     setText("words");
     dialogs().savePath = home_.path() + "/out.txt";
-    view().runCommand(ids::save); // file type cancelled
+    view().runCommand(ids::SAVE); // file type cancelled
     EXPECT_TRUE(dialogs().proposedName.isEmpty());
     dialogs().fileType = FileType::PlainText;
     dialogs().savePath.clear();
-    view().runCommand(ids::save); // file name cancelled
+    view().runCommand(ids::SAVE); // file name cancelled
     EXPECT_FALSE(QFile::exists(home_.path() + "/out.txt"));
     EXPECT_TRUE(dialogs().messages.empty());
 }
@@ -242,7 +242,7 @@ TEST_F(CommandTest, AFileThatCannotBeSavedIsReported) {
     setText("words");
     dialogs().fileType = FileType::PlainText;
     dialogs().savePath = home_.path() + "/no/such/folder/out.txt";
-    view().runCommand(ids::save);
+    view().runCommand(ids::SAVE);
     ASSERT_EQ(dialogs().messages.size(), 1u);
     EXPECT_EQ(dialogs().messages[0].text,
               dialogs().savePath.toStdString() + " contains an invalid path.");
@@ -253,13 +253,13 @@ TEST_F(CommandTest, AFileThatCannotBeSavedIsReported) {
 TEST_F(CommandTest, NewPutsTheOldTextOnTheClipboardAndUndoBringsItBack) {
     setText("old words");
     dialogs().discardChoice = DiscardChoice::Discard;
-    view().runCommand(ids::fileNew);
+    view().runCommand(ids::FILE_NEW);
     EXPECT_TRUE(text().isEmpty());
     EXPECT_EQ(QApplication::clipboard()->text(), "old words");
     EXPECT_TRUE(area().hasFocus());
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "old words");
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "old words");
 }
 
@@ -275,12 +275,12 @@ TEST_F(CommandTest, CutAndCopyTakeTheSelection) {
     QTextCursor cursor(area().document());
     cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
     area().setTextCursor(cursor);
-    view().runCommand(ids::copy);
+    view().runCommand(ids::COPY);
     EXPECT_EQ(QApplication::clipboard()->text(), "alpha ");
     EXPECT_EQ(text(), "alpha beta");
-    view().runCommand(ids::cut);
+    view().runCommand(ids::CUT);
     EXPECT_EQ(text(), "beta");
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "alpha beta");
 }
 
@@ -289,19 +289,19 @@ TEST_F(CommandTest, PasteGoesIntoTheTextAreaWhenItHasTheFocus) {
     focusTextArea();
     area().moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(" pasted");
-    QTest::mouseClick(control<QAbstractButton>(ids::paste), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(ids::PASTE), Qt::LeftButton);
     EXPECT_EQ(text(), "start pasted");
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "start");
 }
 
 TEST_F(CommandTest, PasteElsewhereFillsTheWebAddressBox) {
     setText("untouched");
-    auto* address = control<QLineEdit>(ids::webAddress);
+    auto* address = control<QLineEdit>(ids::WEB_ADDRESS);
     address->setText("old address");
     address->setFocus();
     QApplication::clipboard()->setText("example.org/page");
-    view().runCommand(ids::contextPaste);
+    view().runCommand(ids::CONTEXT_PASTE);
     EXPECT_EQ(address->text(), "example.org/page");
     EXPECT_EQ(text(), "untouched");
     EXPECT_TRUE(area().undoCopy().empty());
@@ -356,7 +356,7 @@ TEST_F(CommandTest, KeysInTheTextAreaRunTheWindowsCommands) {
 }
 
 TEST_F(CommandTest, CtrlVInTheWebAddressBoxReplacesItsWholeContent) {
-    auto* address = control<QLineEdit>(ids::webAddress);
+    auto* address = control<QLineEdit>(ids::WEB_ADDRESS);
     address->setText("old");
     address->setFocus();
     QApplication::clipboard()->setText("new.example/page");
@@ -369,8 +369,8 @@ TEST_F(CommandTest, CtrlVInTheWebAddressBoxReplacesItsWholeContent) {
 TEST_F(CommandTest, HelpOpensTheUserGuideAndTheWebSite) {
     QDir().mkpath(home_.path() + "/userguide");
     writeFile(home_.path() + "/userguide/userguide.html", "<html></html>");
-    view().runCommand(ids::userGuide);
-    view().runCommand(ids::webSite);
+    view().runCommand(ids::USER_GUIDE);
+    view().runCommand(ids::WEB_SITE);
     ASSERT_EQ(dialogs().openedUrls.size(), 2u);
     EXPECT_EQ(dialogs().openedUrls[0],
               QUrl::fromLocalFile(home_.path() + "/userguide/userguide.html"));
@@ -390,19 +390,19 @@ TEST_F(CommandTest, ExitClosesTheWindowOnceTheTextMayGo) {
 
 TEST_F(CommandTest, ACommandJoiningTheFormRunsFromItsButtonWithTheWaitMessage) {
     std::vector<std::string> seen;
-    view().setCommand(ids::morph, [&] {
+    view().setCommand(ids::MORPH, [&] {
         seen = dialogs().events;
         dialogs().hideWaitMessage();
     });
-    QTest::mouseClick(control<QAbstractButton>(ids::morph), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(ids::MORPH), Qt::LeftButton);
     EXPECT_EQ(seen, std::vector<std::string>{"wait shown"});
 }
 
 // ---- mix settings ----
 
 TEST_F(CommandTest, SequentialMixAndFilterRepeatsExcludeEachOther) {
-    auto* filter = control<QAbstractButton>(ids::filterRepeats);
-    auto* sequential = control<QAbstractButton>(ids::sequentialMix);
+    auto* filter = control<QAbstractButton>(ids::FILTER_REPEATS);
+    auto* sequential = control<QAbstractButton>(ids::SEQUENTIAL_MIX);
     filter->click();
     EXPECT_TRUE(filter->isChecked());
     sequential->click();

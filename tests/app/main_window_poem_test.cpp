@@ -54,35 +54,35 @@ TEST_F(PoemCommandTest, LyricBuildsTheChosenKindWithTheChosenBeatsAndRhyme) {
         int rhymeButton;
         PoemSettings settings;
     } cases[] = {
-        {0, 2, 2, ids::rhymePairs, {PoemKind::Regular, {7, 7, RhymeMode::Pairs}, false}},
-        {0, 0, 5, ids::rhymeAlternate, {PoemKind::Regular, {5, 10, RhymeMode::Alternate}, false}},
-        {1, 3, 1, ids::rhymePairs, {PoemKind::Zadazovaz, {8, 6, RhymeMode::Pairs}, false}},
-        {2, 4, 4, ids::rhymeAlternate, {PoemKind::Nonsense, {9, 9, RhymeMode::Alternate}, false}},
-        {3, 2, 2, ids::rhymePairs, {PoemKind::Haiku, {}, false}},
-        {-1, -1, 2, ids::rhymePairs, {PoemKind::Regular, {4, 7, RhymeMode::Pairs}, false}},
+        {0, 2, 2, ids::RHYME_PAIRS, {PoemKind::Regular, {7, 7, RhymeMode::Pairs}, false}},
+        {0, 0, 5, ids::RHYME_ALTERNATE, {PoemKind::Regular, {5, 10, RhymeMode::Alternate}, false}},
+        {1, 3, 1, ids::RHYME_PAIRS, {PoemKind::Zadazovaz, {8, 6, RhymeMode::Pairs}, false}},
+        {2, 4, 4, ids::RHYME_ALTERNATE, {PoemKind::Nonsense, {9, 9, RhymeMode::Alternate}, false}},
+        {3, 2, 2, ids::RHYME_PAIRS, {PoemKind::Haiku, {}, false}},
+        {-1, -1, 2, ids::RHYME_PAIRS, {PoemKind::Regular, {4, 7, RhymeMode::Pairs}, false}},
     };
     std::uint32_t seed = 40;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kindIndex * 100 + c.beats1Index * 10 + c.beats2Index);
         setText(SAMPLE);
-        control<QComboBox>(ids::poemKind)->setCurrentIndex(c.kindIndex);
-        control<QComboBox>(ids::beatsLine1)->setCurrentIndex(c.beats1Index);
-        control<QComboBox>(ids::beatsLine2)->setCurrentIndex(c.beats2Index);
+        control<QComboBox>(ids::POEM_KIND)->setCurrentIndex(c.kindIndex);
+        control<QComboBox>(ids::BEATS_LINE1)->setCurrentIndex(c.beats1Index);
+        control<QComboBox>(ids::BEATS_LINE2)->setCurrentIndex(c.beats2Index);
         control<QAbstractButton>(c.rhymeButton)->setChecked(true);
         const std::string want = expectedPoem(c.settings, ++seed);
         generator_.srand(seed);
-        view().runCommand(ids::lyric);
+        view().runCommand(ids::LYRIC);
         EXPECT_EQ(plainTextOf(area()), want);
         EXPECT_NE(text(), SAMPLE);
-        view().runCommand(ids::undo);
+        view().runCommand(ids::UNDO);
         EXPECT_EQ(text(), SAMPLE);
     }
     EXPECT_TRUE(dialogs().messages.empty());
 }
 
 TEST_F(PoemCommandTest, RhymeRadiosExcludeEachOther) {
-    auto* pairs = control<QAbstractButton>(ids::rhymePairs);
-    auto* alternate = control<QAbstractButton>(ids::rhymeAlternate);
+    auto* pairs = control<QAbstractButton>(ids::RHYME_PAIRS);
+    auto* alternate = control<QAbstractButton>(ids::RHYME_ALTERNATE);
     ASSERT_TRUE(pairs->group());
     EXPECT_EQ(pairs->group(), alternate->group());
     EXPECT_TRUE(pairs->isChecked());
@@ -95,12 +95,12 @@ TEST_F(PoemCommandTest, RhymeRadiosExcludeEachOther) {
 TEST_F(PoemCommandTest, AFailedPoemShowsItsMessageAndUndoBringsTheTextBack) {
     {
         WordDatabase database;
-        database.open(databaseFile().toStdString(), WordDatabase::OpenMode::CREATE_IF_MISSING);
+        database.open(databaseFile().toStdString(), WordDatabase::OpenMode::CreateIfMissing);
         createWordSchema(database);
         database.runStatement("DROP TABLE syllcounts");
     }
     setText(SAMPLE);
-    view().runCommand(ids::lyric);
+    view().runCommand(ids::LYRIC);
     EXPECT_EQ(
         dialogs().messages,
         (std::vector<FakeDialogs::Message>{
@@ -108,14 +108,14 @@ TEST_F(PoemCommandTest, AFailedPoemShowsItsMessageAndUndoBringsTheTextBack) {
     EXPECT_EQ(text(), SAMPLE);
     EXPECT_EQ(dialogs().events.back(), "wait hidden");
     setText("changed by hand");
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), SAMPLE);
 }
 
 TEST_F(PoemCommandTest, WithoutTheDatabaseTheCommandSaysSo) {
     setText(SAMPLE);
-    control<QComboBox>(ids::poemKind)->setCurrentIndex(3);
-    view().runCommand(ids::lyric);
+    control<QComboBox>(ids::POEM_KIND)->setCurrentIndex(3);
+    view().runCommand(ids::LYRIC);
     ASSERT_EQ(dialogs().messages.size(), 1u);
     EXPECT_EQ(dialogs().messages[0].caption, "db error");
     EXPECT_EQ(text(), SAMPLE);

@@ -28,7 +28,7 @@ TEST_F(RansomNoteTest, WritesTheWrappedLinesAndOpensThePage) {
     const std::vector<std::string> lines = area().displayLines();
     ASSERT_GT(lines.size(), 2u);
 
-    view().runCommand(ids::ransomNote);
+    view().runCommand(ids::RANSOM_NOTE);
 
     const QString path = home_.path() + "/ransomnote/ransompage.html";
     EXPECT_EQ(dialogs().openedUrls, std::vector<QUrl>{QUrl::fromLocalFile(path)});
@@ -45,7 +45,7 @@ TEST_F(RansomNoteTest, WritesTheWrappedLinesAndOpensThePage) {
 
 TEST_F(RansomNoteTest, APageThatCannotBeWrittenGivesTheFileErrorAndOpensNothing) {
     setText("ransom");
-    view().runCommand(ids::ransomNote);
+    view().runCommand(ids::RANSOM_NOTE);
     const QString path = home_.path() + "/ransomnote/ransompage.html";
     const FakeDialogs::Message expected{path.toStdString() + " contains an invalid path.",
                                         "Zivureduv"};

@@ -156,13 +156,13 @@ TEST_F(StartWindowTest, ChoicesStartAtTheirFirstValues) {
     for (const auto& [id, checked] : checks)
         EXPECT_EQ(control<QAbstractButton>(id)->isChecked(), checked) << id;
     for (int track = 0; track < 4; ++track) {
-        auto* fader = control<Fader>(ids::faders[track]);
+        auto* fader = control<Fader>(ids::FADERS[track]);
         EXPECT_EQ(fader->minimum(), 0);
         EXPECT_EQ(fader->maximum(), 200);
         EXPECT_EQ(fader->value(), 100);
         EXPECT_FALSE(view().trackOn(track));
     }
-    EXPECT_TRUE(control<QLineEdit>(ids::webAddress)->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(ids::WEB_ADDRESS)->text().isEmpty());
     EXPECT_TRUE(text().isEmpty());
     EXPECT_EQ(view().homeFolder(), home_.path());
 }
@@ -181,7 +181,7 @@ TEST_F(StartWindowTest, TheTextAreaHasFourTabStops) {
 }
 
 TEST_F(StartWindowTest, FadersIgnoreTheKeyboard) {
-    auto* fader = control<Fader>(ids::faders[0]);
+    auto* fader = control<Fader>(ids::FADERS[0]);
     fader->setFocus();
     QTest::keyClick(fader, Qt::Key_Right);
     QTest::keyClick(fader, Qt::Key_End);

@@ -46,7 +46,7 @@ TEST_F(TextCommandTest, ShuffleTakesItsModeAndSnipSizeFromTheForm) {
     for (const ShuffleCase& c : cases) {
         SCOPED_TRACE(c.modeIndex * 10 + c.snipSize);
         setText(SAMPLE);
-        control<QComboBox>(ids::shuffleMode)->setCurrentIndex(c.modeIndex);
+        control<QComboBox>(ids::SHUFFLE_MODE)->setCurrentIndex(c.modeIndex);
         control<QAbstractButton>(c.snipButton)->setChecked(true);
         const std::string want = expected([&](TextArea& reference, FakeDialogs& quiet) {
             RandomGenerator generator;
@@ -54,9 +54,9 @@ TEST_F(TextCommandTest, ShuffleTakesItsModeAndSnipSizeFromTheForm) {
             runShuffle(reference, quiet, generator, c.mode, c.snipSize);
         });
         generator_.srand(99);
-        view().runCommand(ids::shuffle);
+        view().runCommand(ids::SHUFFLE);
         EXPECT_EQ(plainTextOf(area()), want);
-        view().runCommand(ids::undo);
+        view().runCommand(ids::UNDO);
         EXPECT_EQ(text(), SAMPLE);
     }
 }
@@ -73,25 +73,25 @@ TEST_F(TextCommandTest, WordStatisticsTakeTheirFormAndFilterFromTheForm) {
         SCOPED_TRACE(c.formButton + c.filter);
         setText(SAMPLE);
         control<QAbstractButton>(c.formButton)->setChecked(true);
-        control<QAbstractButton>(ids::statsFilter)->setChecked(c.filter);
+        control<QAbstractButton>(ids::STATS_FILTER)->setChecked(c.filter);
         const std::string want = expected([&](TextArea& reference, FakeDialogs& quiet) {
             runWordStatistics(reference, quiet, c.form, c.filter);
         });
-        view().runCommand(ids::stats);
+        view().runCommand(ids::STATS);
         EXPECT_EQ(plainTextOf(area()), want);
-        view().runCommand(ids::undo);
+        view().runCommand(ids::UNDO);
         EXPECT_EQ(text(), SAMPLE);
     }
 }
 
 TEST_F(TextCommandTest, AShuffleThatCannotBeShownLeavesTheTextAndItsUndo) {
     setText(SAMPLE);
-    view().runCommand(ids::shuffle); // the undo copy now holds SAMPLE
+    view().runCommand(ids::SHUFFLE); // the undo copy now holds SAMPLE
     const QString held = "Close the tag </font> and keep every word as it stands";
     setText(held);
     for (int modeIndex : {0, 2}) {
-        control<QComboBox>(ids::shuffleMode)->setCurrentIndex(modeIndex);
-        view().runCommand(ids::shuffle);
+        control<QComboBox>(ids::SHUFFLE_MODE)->setCurrentIndex(modeIndex);
+        view().runCommand(ids::SHUFFLE);
         EXPECT_EQ(text(), held) << modeIndex;
     }
     const FakeDialogs::Message cannotShow{
@@ -99,13 +99,13 @@ TEST_F(TextCommandTest, AShuffleThatCannotBeShownLeavesTheTextAndItsUndo) {
         "Zivureduv"};
     EXPECT_EQ(dialogs().messages, (std::vector<FakeDialogs::Message>{cannotShow, cannotShow}));
     EXPECT_EQ(dialogs().events.back(), "message");
-    view().runCommand(ids::undo);
+    view().runCommand(ids::UNDO);
     EXPECT_EQ(text(), SAMPLE);
 }
 
 TEST_F(TextCommandTest, TheWaitMessageStaysUpWhileALongCommandRuns) {
     setText(SAMPLE);
-    auto* shuffle = control<QAbstractButton>(ids::shuffle);
+    auto* shuffle = control<QAbstractButton>(ids::SHUFFLE);
     QTest::mousePress(shuffle, Qt::LeftButton);
     EXPECT_EQ(dialogs().events, std::vector<std::string>{"wait shown"});
     QTest::mouseRelease(shuffle, Qt::LeftButton);

@@ -21,7 +21,7 @@ TEST_F(MainWindowTracksTest, ShowingATrackMakesItsWindowOnceAndSwitchesTheTrackO
     for (int track = 0; track < 4; ++track) {
         SCOPED_TRACE(track);
         EXPECT_EQ(view().trackWindow(track), nullptr);
-        control<QAbstractButton>(ids::showTracks[track])->click();
+        control<QAbstractButton>(ids::SHOW_TRACKS[track])->click();
         trackview* window = view().trackWindow(track);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
@@ -33,7 +33,7 @@ TEST_F(MainWindowTracksTest, ShowingATrackMakesItsWindowOnceAndSwitchesTheTrackO
 }
 
 TEST_F(MainWindowTracksTest, ClosingTheMainWindowEndsTheProgramThoughATrackWindowIsOpen) {
-    control<QAbstractButton>(ids::showTracks[1])->click();
+    control<QAbstractButton>(ids::SHOW_TRACKS[1])->click();
     ASSERT_TRUE(view().trackWindow(1)->isVisible());
     QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); });
     // Ends the event loop should the program keep running. Only a guard against a hang, so it
@@ -62,7 +62,7 @@ TEST_F(MainWindowTracksTest, OnlyTheFirstShowReseedsTheSharedGenerator) {
     // the click took, not from the seed set before it.
     generator_.srand(1);
     const auto before = std::uint32_t(std::time(nullptr));
-    control<QAbstractButton>(ids::showTracks[2])->click();
+    control<QAbstractButton>(ids::SHOW_TRACKS[2])->click();
     const auto after = std::uint32_t(std::time(nullptr));
     const std::vector<int> drawn = draws(generator_);
     bool seededFromClock = false;
@@ -74,34 +74,34 @@ TEST_F(MainWindowTracksTest, OnlyTheFirstShowReseedsTheSharedGenerator) {
     EXPECT_TRUE(seededFromClock);
 
     generator_.srand(1);
-    view().runCommand(ids::trackOffs[2]);
-    view().runCommand(ids::showTracks[2]);
+    view().runCommand(ids::TRACK_OFFS[2]);
+    view().runCommand(ids::SHOW_TRACKS[2]);
     EXPECT_EQ(generator_.rand(), 41);
 }
 
 TEST_F(MainWindowTracksTest, SwitchingATrackOffHidesItsWindowWhichKeepsItsText) {
-    view().runCommand(ids::showTracks[1]);
+    view().runCommand(ids::SHOW_TRACKS[1]);
     trackview* window = view().trackWindow(1);
     window->textArea().setPlainText("track two");
 
-    view().runCommand(ids::trackOffs[1]);
+    view().runCommand(ids::TRACK_OFFS[1]);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(view().trackOn(1));
 
-    view().runCommand(ids::showTracks[1]);
+    view().runCommand(ids::SHOW_TRACKS[1]);
     EXPECT_EQ(view().trackWindow(1), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->textArea().toPlainText(), "track two");
 }
 
 TEST_F(MainWindowTracksTest, TheOnOffSwitchOnlyEverSwitchesATrackOff) {
-    auto* onOff = control<QAbstractButton>(ids::trackOffs[0]);
+    auto* onOff = control<QAbstractButton>(ids::TRACK_OFFS[0]);
     onOff->click();
     EXPECT_FALSE(view().trackOn(0));
     EXPECT_FALSE(onOff->isChecked());
     EXPECT_EQ(view().trackWindow(0), nullptr);
 
-    control<QAbstractButton>(ids::showTracks[0])->click();
+    control<QAbstractButton>(ids::SHOW_TRACKS[0])->click();
     EXPECT_TRUE(view().trackOn(0));
     EXPECT_TRUE(onOff->isChecked());
     onOff->click();
@@ -111,13 +111,13 @@ TEST_F(MainWindowTracksTest, TheOnOffSwitchOnlyEverSwitchesATrackOff) {
 }
 
 TEST_F(MainWindowTracksTest, ClosingATrackWindowLeavesTheTrackOn) {
-    view().runCommand(ids::showTracks[0]);
+    view().runCommand(ids::SHOW_TRACKS[0]);
     view().trackWindow(0)->close();
     EXPECT_TRUE(view().trackOn(0));
 }
 
 TEST_F(MainWindowTracksTest, TrackWindowsAnswerThroughDialogsOfTheirOwn) {
-    view().runCommand(ids::showTracks[3]);
+    view().runCommand(ids::SHOW_TRACKS[3]);
     ASSERT_EQ(dialogs().windowDialogs.size(), 1u);
     EXPECT_EQ(&view().trackWindow(3)->dialogs(), dialogs().windowDialogs.front());
 }

@@ -25,7 +25,7 @@ struct ButtonCase {
     WordCommand command;
 };
 
-const ButtonCase buttons[] = {{ids::morph, runMorph}, {ids::replacer, runSwap}};
+const ButtonCase BUTTONS[] = {{ids::MORPH, runMorph}, {ids::REPLACER, runSwap}};
 
 class WordCommandTest : public MainWindowTest {
   protected:
@@ -42,7 +42,7 @@ class WordCommandTest : public MainWindowTest {
 
 TEST_F(WordCommandTest, EachButtonShowsWhatItsCommandGivesAndUndoBringsTheTextBack) {
     installDatabase();
-    for (const ButtonCase& c : buttons) {
+    for (const ButtonCase& c : BUTTONS) {
         SCOPED_TRACE(c.button);
         setText(SAMPLE);
         MemoryTextArea reference;
@@ -59,13 +59,13 @@ TEST_F(WordCommandTest, EachButtonShowsWhatItsCommandGivesAndUndoBringsTheTextBa
         EXPECT_EQ(dialogs().events.front(), "wait shown");
         EXPECT_EQ(dialogs().events.back(), "wait hidden");
         EXPECT_TRUE(dialogs().messages.empty());
-        view().runCommand(ids::undo);
+        view().runCommand(ids::UNDO);
         EXPECT_EQ(text(), SAMPLE);
     }
 }
 
 TEST_F(WordCommandTest, WithoutADatabaseEachButtonReportsTheDbErrorAndLeavesTheText) {
-    for (const ButtonCase& c : buttons) {
+    for (const ButtonCase& c : BUTTONS) {
         SCOPED_TRACE(c.button);
         setText(SAMPLE);
         dialogs().messages.clear();
@@ -80,7 +80,7 @@ TEST_F(WordCommandTest, WithoutADatabaseEachButtonReportsTheDbErrorAndLeavesTheT
 
 TEST_F(WordCommandTest, OneWordIsNotEnough) {
     installDatabase();
-    for (const ButtonCase& c : buttons) {
+    for (const ButtonCase& c : BUTTONS) {
         SCOPED_TRACE(c.button);
         setText("cats");
         dialogs().messages.clear();

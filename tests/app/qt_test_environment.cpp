@@ -27,7 +27,7 @@ class QtEnvironment : public ::testing::Environment {
     std::unique_ptr<QApplication> application_;
 };
 
-[[maybe_unused]] const ::testing::Environment* const qtEnvironment =
+[[maybe_unused]] const ::testing::Environment* const QT_ENVIRONMENT =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 } // namespace

@@ -30,17 +30,17 @@ struct ShredCase {
 
 TEST_F(TrackCommandsTest, ShredCutsEveryWordByTheCheckedFragmentTypeAndSize) {
     const ShredCase cases[] = {
-        {trackids::prefix, 1011, "shredding the words", "shr the wor "},
-        {trackids::suffix, 1012, "shredding the words", "ding the ords "},
-        {trackids::prefix, 1013, "cat. elephants", "cat. eleph "},
-        {trackids::prefix, 1011, "", ""},
+        {trackids::PREFIX, 1011, "shredding the words", "shr the wor "},
+        {trackids::SUFFIX, 1012, "shredding the words", "ding the ords "},
+        {trackids::PREFIX, 1013, "cat. elephants", "cat. eleph "},
+        {trackids::PREFIX, 1011, "", ""},
     };
     for (const ShredCase& c : cases) {
         SCOPED_TRACE(c.text);
         control<QRadioButton>(c.typeId)->click();
         control<QRadioButton>(c.sizeId)->click();
         setText(c.text);
-        window().runCommand(trackids::shred);
+        window().runCommand(trackids::SHRED);
         EXPECT_EQ(plainTextOf(area()), c.shown);
     }
 }
@@ -57,17 +57,17 @@ TEST_F(TrackCommandsTest, UndoAfterAShredBringsBackTheTextWithItsFormatting) {
     before.append("the words", red);
     area().setRtf(writeRtf(before));
 
-    window().runCommand(trackids::shred);
+    window().runCommand(trackids::SHRED);
     ASSERT_NE(styledDocumentOf(*area().document()), before);
-    control<QAbstractButton>(trackids::undo)->click();
+    control<QAbstractButton>(trackids::UNDO)->click();
     EXPECT_EQ(styledDocumentOf(*area().document()), before);
-    window().runCommand(trackids::undo);
+    window().runCommand(trackids::UNDO);
     EXPECT_EQ(styledDocumentOf(*area().document()), before);
 }
 
 TEST_F(TrackCommandsTest, UndoBeforeAnyCommandKeepsTheText) {
     setText("typed by hand");
-    control<QAbstractButton>(trackids::undo)->click();
+    control<QAbstractButton>(trackids::UNDO)->click();
     EXPECT_EQ(text(), "typed by hand");
 }
 
@@ -88,7 +88,7 @@ class TrackOpenTest : public TrackCommandsTest {
 TEST_F(TrackOpenTest, OpenShowsTheFirstHundredLinesEachFollowedByASpace) {
     setText("old text");
     dialogs().openPath = writeLines(120);
-    window().runCommand(trackids::open);
+    window().runCommand(trackids::OPEN);
 
     std::string expected = "line1 line2 ";
     for (int line = 4; line <= 100; ++line) {
@@ -103,7 +103,7 @@ TEST_F(TrackOpenTest, ACancelledDialogOrAnUnreadableFileLeavesTheTextAsItWas) {
     for (const QString& path : {QString(), QString("x"), folder_.filePath("missing.txt")}) {
         setText("old text");
         dialogs().openPath = path;
-        window().runCommand(trackids::open);
+        window().runCommand(trackids::OPEN);
         EXPECT_EQ(text(), "old text") << path.toStdString();
     }
 }
@@ -113,7 +113,7 @@ TEST_F(TrackCommandsTest, FontGivesTheWholeTextTheChosenFontWithoutAnUndoCopy) {
     QFont chosen("Times", 14);
     chosen.setBold(true);
     dialogs().font = chosen;
-    window().runCommand(trackids::font);
+    window().runCommand(trackids::FONT);
 
     EXPECT_EQ(dialogs().fontShown->family(), "Courier");
     EXPECT_EQ(dialogs().fontShown->pointSize(), 10);
@@ -129,16 +129,16 @@ TEST_F(TrackCommandsTest, FontGivesTheWholeTextTheChosenFontWithoutAnUndoCopy) {
 TEST_F(TrackCommandsTest, ACancelledFontDialogChangesNothing) {
     setText("some words");
     const StyledDocument before = styledDocumentOf(*area().document());
-    window().runCommand(trackids::font);
+    window().runCommand(trackids::FONT);
     EXPECT_EQ(styledDocumentOf(*area().document()), before);
 }
 
 TEST_F(TrackCommandsTest, CutAndCopyUseTheClipboardWithoutAnUndoCopy) {
     setText("alpha beta");
     area().selectAll();
-    window().runCommand(trackids::copy);
+    window().runCommand(trackids::COPY);
     EXPECT_EQ(QApplication::clipboard()->text(), "alpha beta");
-    window().runCommand(trackids::contextCut);
+    window().runCommand(trackids::CONTEXT_CUT);
     EXPECT_EQ(text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "alpha beta");
     EXPECT_TRUE(area().undoCopy().empty());
@@ -149,24 +149,24 @@ TEST_F(TrackCommandsTest, PasteGoesIntoTheTextAreaWhenItHasTheFocus) {
     focus(&area());
     area().moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(" pasted");
-    control<QAbstractButton>(trackids::paste)->click();
+    control<QAbstractButton>(trackids::PASTE)->click();
     EXPECT_EQ(text(), "text pasted");
-    EXPECT_TRUE(control<QLineEdit>(trackids::webAddress)->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(trackids::WEB_ADDRESS)->text().isEmpty());
 }
 
 TEST_F(TrackCommandsTest, PasteElsewhereMakesTheClipboardTheWholeWebAddress) {
     setText("text");
-    auto* address = control<QLineEdit>(trackids::webAddress);
+    auto* address = control<QLineEdit>(trackids::WEB_ADDRESS);
     address->setText("old.example");
     focus(address);
     QApplication::clipboard()->setText("example.org/page");
-    window().runCommand(trackids::contextPaste);
+    window().runCommand(trackids::CONTEXT_PASTE);
     EXPECT_EQ(address->text(), "example.org/page");
     EXPECT_EQ(text(), "text");
 }
 
 TEST_F(TrackCommandsTest, TheContextMenuOpensOnlyOverTheFocusedTextArea) {
-    auto* address = control<QLineEdit>(trackids::webAddress);
+    auto* address = control<QLineEdit>(trackids::WEB_ADDRESS);
     focus(address);
     QTest::mouseRelease(area().viewport(), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_FALSE(window().contextMenu().isVisible());
@@ -193,7 +193,7 @@ TEST_F(TrackCommandsTest, EnterDoesNothing) {
     focus(&area());
     press(Qt::Key_Return);
     EXPECT_EQ(text(), "text");
-    focus(control<QWidget>(trackids::webAddress));
+    focus(control<QWidget>(trackids::WEB_ADDRESS));
     press(Qt::Key_Enter);
     EXPECT_TRUE(window().isVisible());
 }
@@ -225,10 +225,10 @@ TEST_F(TrackCommandsTest, AMinimisedWindowIsRestored) {
 }
 
 TEST_F(TrackCommandsTest, FillCommandsJoinThroughTheCommandTable) {
-    EXPECT_TRUE(window().hasCommand(trackids::fill));
+    EXPECT_TRUE(window().hasCommand(trackids::FILL));
     int runs = 0; // a command set later takes the id over
-    window().setCommand(trackids::fill, [&runs] { ++runs; });
-    control<QAbstractButton>(trackids::fill)->click();
+    window().setCommand(trackids::FILL, [&runs] { ++runs; });
+    control<QAbstractButton>(trackids::FILL)->click();
     EXPECT_EQ(runs, 1);
 }
 

@@ -35,13 +35,13 @@ class UnsavedTextTest : public MainWindowTest {
     void saveAs(FileType type, const QString& name) {
         dialogs().fileType = type;
         dialogs().savePath = home_.path() + "/" + name;
-        view().runCommand(ids::save);
+        view().runCommand(ids::SAVE);
     }
     // Exit from the File menu.
     void exitFromTheMenu() {
         for (QAction* menu : frame_->menuBar()->actions())
             for (QAction* item : menu->menu()->actions())
-                if (item->data().toInt() == ids::appExit)
+                if (item->data().toInt() == ids::APP_EXIT)
                     item->trigger();
     }
 };
@@ -68,7 +68,7 @@ TEST_F(UnsavedTextTest, NewAsksOnceBeforeUnsavedTextGoes) {
         dialogs().discardChoice = c.choice;
         dialogs().fileType = FileType::PlainText;
         dialogs().savePath = c.fileChosen ? home_.path() + "/kept.txt" : QString();
-        view().runCommand(ids::fileNew);
+        view().runCommand(ids::FILE_NEW);
         EXPECT_EQ(dialogs().discardQuestions,
                   std::vector<std::string>{"Discard the text in the main window?"});
         EXPECT_EQ(text().isEmpty(), c.emptied);
@@ -91,14 +91,14 @@ TEST_F(UnsavedTextTest, TextIsUnsavedWhenTypedPastedOrProducedAfterTheLastSaveOp
          [this] {
              focusTextArea();
              QApplication::clipboard()->setText("pasted words");
-             view().runCommand(ids::paste);
+             view().runCommand(ids::PASTE);
          },
          true},
         {"shuffled",
          [this] {
              typeText("one two three four");
              saveAs(FileType::PlainText, "a.txt");
-             view().runCommand(ids::shuffle);
+             view().runCommand(ids::SHUFFLE);
          },
          true},
         {"saved as plain text",
@@ -117,14 +117,14 @@ TEST_F(UnsavedTextTest, TextIsUnsavedWhenTypedPastedOrProducedAfterTheLastSaveOp
          [this] {
              typeText("typed");
              dialogs().openPath = home_.path() + "/in.txt";
-             view().runCommand(ids::open);
+             view().runCommand(ids::OPEN);
          },
          false},
         {"open cancelled",
          [this] {
              typeText("typed");
              dialogs().openPath.clear();
-             view().runCommand(ids::open);
+             view().runCommand(ids::OPEN);
          },
          true},
         {"saving failed",
@@ -138,10 +138,10 @@ TEST_F(UnsavedTextTest, TextIsUnsavedWhenTypedPastedOrProducedAfterTheLastSaveOp
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs().discardChoice = DiscardChoice::Discard;
-        view().runCommand(ids::fileNew); // a fresh start
+        view().runCommand(ids::FILE_NEW); // a fresh start
         c.before();
         dialogs().discardQuestions.clear();
-        view().runCommand(ids::fileNew);
+        view().runCommand(ids::FILE_NEW);
         EXPECT_EQ(dialogs().discardQuestions.size(), c.asked ? 1u : 0u);
         EXPECT_TRUE(text().isEmpty());
     }
@@ -193,20 +193,20 @@ TEST_F(UnsavedTextTest, HelpSaysWhenThePageCannotBeOpened) {
         bool systemOpens;
         std::vector<FakeDialogs::Message> messages;
     } cases[] = {
-        {"guide opened", ids::userGuide, true, true, {}},
+        {"guide opened", ids::USER_GUIDE, true, true, {}},
         {"guide missing",
-         ids::userGuide,
+         ids::USER_GUIDE,
          false,
          true,
          {{"The system could not open " + guide.toStdString() + ".", "Zivureduv"}}},
         {"guide refused",
-         ids::userGuide,
+         ids::USER_GUIDE,
          true,
          false,
          {{"The system could not open " + guide.toStdString() + ".", "Zivureduv"}}},
-        {"web site opened", ids::webSite, true, true, {}},
+        {"web site opened", ids::WEB_SITE, true, true, {}},
         {"web site refused",
-         ids::webSite,
+         ids::WEB_SITE,
          true,
          false,
          {{"The system could not open http://www.zivureduv.com.", "Zivureduv"}}},

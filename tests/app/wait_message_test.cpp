@@ -33,7 +33,7 @@ class WaitMessageTest : public ::testing::Test {
 
 TEST_F(WaitMessageTest, ShowsCentredOnThePressAndHidesWhenTheCommandEnds) {
     EXPECT_EQ(waitMessage(), nullptr);
-    QTest::mousePress(button(ids::shuffle), Qt::LeftButton);
+    QTest::mousePress(button(ids::SHUFFLE), Qt::LeftButton);
     const waitmessage* shown = waitMessage();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
@@ -44,19 +44,19 @@ TEST_F(WaitMessageTest, ShowsCentredOnThePressAndHidesWhenTheCommandEnds) {
     EXPECT_EQ(shown->findChild<QLabel*>("waitmessageText")->text(), "Processing edit request...");
     EXPECT_EQ(shown->findChild<QLabel*>("waitmessageCaption")->text(), "Wait message");
 
-    QTest::mouseRelease(button(ids::shuffle), Qt::LeftButton);
+    QTest::mouseRelease(button(ids::SHUFFLE), Qt::LeftButton);
     EXPECT_FALSE(shown->isVisible());
 
-    QTest::mousePress(button(ids::mix), Qt::LeftButton);
+    QTest::mousePress(button(ids::MIX), Qt::LeftButton);
     EXPECT_EQ(waitMessage(), shown); // made once, then only shown again
     EXPECT_TRUE(shown->isVisible());
-    QTest::mouseRelease(button(ids::mix), Qt::LeftButton);
+    QTest::mouseRelease(button(ids::MIX), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(shown->isVisible());
 }
 
 TEST_F(WaitMessageTest, APressThatEndsAwayFromTheButtonTakesTheMessageAway) {
-    for (int id : {ids::lyric, ids::morph, ids::replacer}) {
+    for (int id : {ids::LYRIC, ids::MORPH, ids::REPLACER}) {
         SCOPED_TRACE(id);
         QTest::mousePress(button(id), Qt::LeftButton);
         ASSERT_TRUE(waitMessage()->isVisible());
@@ -67,7 +67,7 @@ TEST_F(WaitMessageTest, APressThatEndsAwayFromTheButtonTakesTheMessageAway) {
 }
 
 TEST_F(WaitMessageTest, OtherButtonsShowNoWaitMessage) {
-    QTest::mouseClick(button(ids::stats), Qt::LeftButton);
+    QTest::mouseClick(button(ids::STATS), Qt::LeftButton);
     EXPECT_EQ(waitMessage(), nullptr);
 }
 

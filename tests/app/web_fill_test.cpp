@@ -44,8 +44,8 @@ TEST_F(MainWebFillTest, WebGoFillsTheAreaWithThePageWords) {
     const ServiceHostSetting setting(testWordServiceHost());
     setText("earlier text");
     area().undoCopy() = "earlier undo";
-    control<QLineEdit>(ids::webAddress)->setText(pageAddress("/plain.html"));
-    QTest::mouseClick(control<QAbstractButton>(ids::webGo), Qt::LeftButton);
+    control<QLineEdit>(ids::WEB_ADDRESS)->setText(pageAddress("/plain.html"));
+    QTest::mouseClick(control<QAbstractButton>(ids::WEB_GO), Qt::LeftButton);
     EXPECT_EQ(text().toStdString(), PLAIN_WORDS);
     EXPECT_EQ(area().undoCopy(), "earlier undo");
     EXPECT_TRUE(dialogs().messages.empty());
@@ -55,8 +55,8 @@ TEST_F(MainWebFillTest, WebGoFillsTheAreaWithThePageWords) {
 TEST_F(MainWebFillTest, AnUnreachableServiceShowsTheMessageAndKeepsTheText) {
     const ServiceHostSetting setting(deadHost());
     setText("kept text");
-    control<QLineEdit>(ids::webAddress)->setText(pageAddress("/plain.html"));
-    QTest::mouseClick(control<QAbstractButton>(ids::webGo), Qt::LeftButton);
+    control<QLineEdit>(ids::WEB_ADDRESS)->setText(pageAddress("/plain.html"));
+    QTest::mouseClick(control<QAbstractButton>(ids::WEB_GO), Qt::LeftButton);
     EXPECT_EQ(text(), "kept text");
     EXPECT_EQ(dialogs().messages, std::vector<FakeDialogs::Message>{CONNECT_ERROR});
 }
@@ -65,8 +65,8 @@ TEST_F(MainWebFillTest, OnTheDefaultHostTheProgramStartsTheServiceItself) {
     if (isListening(DEFAULT_WORD_SERVICE_HOST, std::chrono::milliseconds(200)))
         GTEST_SKIP() << "something else listens on " << DEFAULT_WORD_SERVICE_HOST;
     QSettings().remove(WORD_SERVICE_HOST_KEY);
-    control<QLineEdit>(ids::webAddress)->setText(pageAddress("/words/3.html"));
-    QTest::mouseClick(control<QAbstractButton>(ids::webGo), Qt::LeftButton);
+    control<QLineEdit>(ids::WEB_ADDRESS)->setText(pageAddress("/words/3.html"));
+    QTest::mouseClick(control<QAbstractButton>(ids::WEB_GO), Qt::LeftButton);
     EXPECT_EQ(text(), "Page 3 words of page 3");
     EXPECT_TRUE(isListening(DEFAULT_WORD_SERVICE_HOST, std::chrono::milliseconds(200)));
 }
@@ -76,8 +76,8 @@ using TrackWebFillTest = TrackWindowTest;
 TEST_F(TrackWebFillTest, WebGoFillsTheTrackWithThePageWords) {
     const ServiceHostSetting setting(testWordServiceHost());
     setText("track text");
-    control<QLineEdit>(trackids::webAddress)->setText(pageAddress("/entities.html"));
-    QTest::mouseClick(control<QAbstractButton>(trackids::webGo), Qt::LeftButton);
+    control<QLineEdit>(trackids::WEB_ADDRESS)->setText(pageAddress("/entities.html"));
+    QTest::mouseClick(control<QAbstractButton>(trackids::WEB_GO), Qt::LeftButton);
     EXPECT_EQ(text().toStdString(), "Entities AT T caf\u00E9 1 2 0 a b \u201Cquoted\u201D x y "
                                     "back\\slash {brace}");
     EXPECT_TRUE(dialogs().messages.empty());
@@ -86,8 +86,8 @@ TEST_F(TrackWebFillTest, WebGoFillsTheTrackWithThePageWords) {
 TEST_F(TrackWebFillTest, AnUnreachableServiceShowsTheMessageInTheTrackWindow) {
     const ServiceHostSetting setting(deadHost());
     setText("kept track text");
-    control<QLineEdit>(trackids::webAddress)->setText("example.com");
-    QTest::mouseClick(control<QAbstractButton>(trackids::webGo), Qt::LeftButton);
+    control<QLineEdit>(trackids::WEB_ADDRESS)->setText("example.com");
+    QTest::mouseClick(control<QAbstractButton>(trackids::WEB_GO), Qt::LeftButton);
     EXPECT_EQ(text(), "kept track text");
     EXPECT_EQ(dialogs().messages, std::vector<FakeDialogs::Message>{CONNECT_ERROR});
     EXPECT_TRUE(ownerDialogs_.messages.empty());

@@ -68,8 +68,8 @@ class WordbookDialogsTest : public ::testing::Test {
     void loadWhenAsked(bool excludeShort = false) {
         dialogs.dialogAnswers["Load Wordbook From File"] = [excludeShort](QDialog& shown) {
             auto& loader = static_cast<customwait&>(shown);
-            loader.control<QCheckBox>(customwait::excludeShort)->setChecked(excludeShort);
-            loader.runCommand(customwait::startLoad);
+            loader.control<QCheckBox>(customwait::EXCLUDE_SHORT)->setChecked(excludeShort);
+            loader.runCommand(customwait::START_LOAD);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !loader.isLoading(); }, HANG_GUARD_MS));
             return loader.result();
         };
@@ -87,21 +87,21 @@ TEST_F(WordbookDialogsTest, TheAuthorsDialogOpensOnTheFirstAuthorAndNoWordbook) 
     QStringList authorEntries = {"Select Author"};
     for (const char* author : CLASSIC_AUTHORS)
         authorEntries << author;
-    EXPECT_EQ(entries(authorids::authorList), authorEntries);
-    EXPECT_EQ(selected(authorids::authorList), 1);
-    EXPECT_EQ(entries(authorids::wordbookList),
+    EXPECT_EQ(entries(authorids::AUTHOR_LIST), authorEntries);
+    EXPECT_EQ(selected(authorids::AUTHOR_LIST), 1);
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST),
               (QStringList{"Select Wordbook", "nonsensewords", "zadazovazphrases"}));
-    EXPECT_EQ(selected(authorids::wordbookList), 0);
+    EXPECT_EQ(selected(authorids::WORDBOOK_LIST), 0);
 
     const struct {
         int id;
         const char* caption;
         const char* tooltip;
-    } buttons[] = {{authorids::ok, "authorok", ""},
-                   {authorids::cancel, "authorcancel", ""},
-                   {authorids::newWordbook, "newpage", "Create a new custom wordbook "},
-                   {authorids::renameWordbook, "rename", "Rename the selected wordbook"},
-                   {authorids::deleteWordbook, "deletefile", "Delete selected wordbook"}};
+    } buttons[] = {{authorids::OK, "authorok", ""},
+                   {authorids::CANCEL, "authorcancel", ""},
+                   {authorids::NEW_WORDBOOK, "newpage", "Create a new custom wordbook "},
+                   {authorids::RENAME_WORDBOOK, "rename", "Rename the selected wordbook"},
+                   {authorids::DELETE_WORDBOOK, "deletefile", "Delete selected wordbook"}};
     for (const auto& b : buttons) {
         auto* button = dialog.control<ImageButton>(b.id);
         ASSERT_NE(button, nullptr) << b.id;
@@ -121,27 +121,27 @@ TEST_F(WordbookDialogsTest, ChoosingInOneListSetsTheOtherBack) {
         int index;
         int authorSelected;
         int wordbookSelected;
-    } steps[] = {{authorids::wordbookList, 2, 0, 2},
-                 {authorids::authorList, 5, 5, 0},
-                 {authorids::wordbookList, 1, 0, 1},
-                 {authorids::wordbookList, 0, 0, 0},
-                 {authorids::authorList, 0, 0, 0}};
+    } steps[] = {{authorids::WORDBOOK_LIST, 2, 0, 2},
+                 {authorids::AUTHOR_LIST, 5, 5, 0},
+                 {authorids::WORDBOOK_LIST, 1, 0, 1},
+                 {authorids::WORDBOOK_LIST, 0, 0, 0},
+                 {authorids::AUTHOR_LIST, 0, 0, 0}};
     for (const auto& s : steps) {
         choose(s.list, s.index);
-        EXPECT_EQ(selected(authorids::authorList), s.authorSelected);
-        EXPECT_EQ(selected(authorids::wordbookList), s.wordbookSelected);
+        EXPECT_EQ(selected(authorids::AUTHOR_LIST), s.authorSelected);
+        EXPECT_EQ(selected(authorids::WORDBOOK_LIST), s.wordbookSelected);
     }
 }
 
 TEST_F(WordbookDialogsTest, OkHandsBackBothEntriesAndCancelNothing) {
-    choose(authorids::wordbookList, 1);
-    dialog.runCommand(authorids::ok);
+    choose(authorids::WORDBOOK_LIST, 1);
+    dialog.runCommand(authorids::OK);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.choice().author, "Select Author");
     EXPECT_EQ(dialog.choice().wordbook, "nonsensewords");
 
     authors cancelled(databasePath, dialogs, nullptr);
-    cancelled.runCommand(authorids::cancel);
+    cancelled.runCommand(authorids::CANCEL);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
     EXPECT_TRUE(cancelled.choice().author.empty() && cancelled.choice().wordbook.empty());
 }
@@ -150,52 +150,52 @@ TEST_F(WordbookDialogsTest, NewpageCreatesAWordbookFromAFileAndSelectsIt) {
     dialogs.openPath = writeFile("My Words.txt", "one two three four five six seven eight nine "
                                                  "ten eleven twelve\r\nsingle\n\xE9t\xE9\n");
     loadWhenAsked();
-    dialog.runCommand(authorids::newWordbook);
+    dialog.runCommand(authorids::NEW_WORDBOOK);
     EXPECT_EQ(dialogs.openFilter, "Text file (*.txt)");
     EXPECT_EQ(dialogs.dialogsShown, std::vector<QString>{"Load Wordbook From File"});
-    EXPECT_EQ(entries(authorids::wordbookList),
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST),
               (QStringList{"Select Wordbook", "nonsensewords", "zadazovazphrases", "my_words"}));
-    EXPECT_EQ(selected(authorids::wordbookList), 3);
-    EXPECT_EQ(selected(authorids::authorList), 0);
+    EXPECT_EQ(selected(authorids::WORDBOOK_LIST), 3);
+    EXPECT_EQ(selected(authorids::AUTHOR_LIST), 0);
     EXPECT_EQ(firstField("SELECT group_concat(WORD, '|') FROM my_words3"),
               "one two three four five six seven eight nine ten|single|\xC3\xA9t\xC3\xA9");
 
-    dialog.runCommand(authorids::newWordbook); // the same file again
-    EXPECT_EQ(entries(authorids::wordbookList).back(), "my_words4");
+    dialog.runCommand(authorids::NEW_WORDBOOK); // the same file again
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST).back(), "my_words4");
     EXPECT_EQ(firstField("SELECT COUNT(*) FROM my_words4"), "3");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(WordbookDialogsTest, NewpageDoesNothingWhenTheFileDialogIsCancelled) {
-    dialog.runCommand(authorids::newWordbook);
+    dialog.runCommand(authorids::NEW_WORDBOOK);
     EXPECT_TRUE(dialogs.dialogsShown.empty());
-    EXPECT_EQ(entries(authorids::wordbookList).size(), 3);
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST).size(), 3);
 }
 
 TEST_F(WordbookDialogsTest, RenameAsksForTheNameAndKeepsThePosition) {
     dialogs.openPath = writeFile("notes.txt", "word\n");
     loadWhenAsked();
-    dialog.runCommand(authorids::newWordbook);
+    dialog.runCommand(authorids::NEW_WORDBOOK);
     dialogs.dialogAnswers["Change Wordbook Name"] = [](QDialog& shown) {
         auto& window = static_cast<bookname&>(shown);
-        window.control<QLineEdit>(bookname::nameField)->setText("best (new) words");
+        window.control<QLineEdit>(bookname::NAME_FIELD)->setText("best (new) words");
         window.runCommand(1);
         return window.result();
     };
-    choose(authorids::wordbookList, 3);
-    dialog.runCommand(authorids::renameWordbook);
-    EXPECT_EQ(entries(authorids::wordbookList).back(), "best -new- words");
-    EXPECT_EQ(selected(authorids::wordbookList), 3);
+    choose(authorids::WORDBOOK_LIST, 3);
+    dialog.runCommand(authorids::RENAME_WORDBOOK);
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST).back(), "best -new- words");
+    EXPECT_EQ(selected(authorids::WORDBOOK_LIST), 3);
     EXPECT_EQ(firstField("SELECT TABLENAME FROM wordbooks WHERE BOOKNAME = 'best -new- words'"),
               "notes3");
 }
 
 TEST_F(WordbookDialogsTest, RenameAndDeleteNeedAnUnprotectedSelection) {
-    dialog.runCommand(authorids::renameWordbook);
-    dialog.runCommand(authorids::deleteWordbook);
-    choose(authorids::wordbookList, 1);
-    dialog.runCommand(authorids::renameWordbook);
-    dialog.runCommand(authorids::deleteWordbook);
+    dialog.runCommand(authorids::RENAME_WORDBOOK);
+    dialog.runCommand(authorids::DELETE_WORDBOOK);
+    choose(authorids::WORDBOOK_LIST, 1);
+    dialog.runCommand(authorids::RENAME_WORDBOOK);
+    dialog.runCommand(authorids::DELETE_WORDBOOK);
     EXPECT_EQ(
         dialogs.messages,
         (std::vector<FakeDialogs::Message>{
@@ -206,26 +206,26 @@ TEST_F(WordbookDialogsTest, RenameAndDeleteNeedAnUnprotectedSelection) {
              "WORDBOOK DELETE MESSAGE"}}));
     EXPECT_TRUE(dialogs.dialogsShown.empty());
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_EQ(entries(authorids::wordbookList).size(), 3);
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST).size(), 3);
 }
 
 TEST_F(WordbookDialogsTest, DeleteAsksFirstAndDropsOnlyOnYes) {
     dialogs.openPath = writeFile("notes.txt", "word\n");
     loadWhenAsked();
-    dialog.runCommand(authorids::newWordbook);
-    choose(authorids::wordbookList, 3);
-    dialog.runCommand(authorids::deleteWordbook);
-    EXPECT_EQ(entries(authorids::wordbookList).size(), 4);
-    EXPECT_EQ(selected(authorids::wordbookList), 3);
+    dialog.runCommand(authorids::NEW_WORDBOOK);
+    choose(authorids::WORDBOOK_LIST, 3);
+    dialog.runCommand(authorids::DELETE_WORDBOOK);
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST).size(), 4);
+    EXPECT_EQ(selected(authorids::WORDBOOK_LIST), 3);
 
     dialogs.yesNoAnswer = true;
-    dialog.runCommand(authorids::deleteWordbook);
+    dialog.runCommand(authorids::DELETE_WORDBOOK);
     EXPECT_EQ(dialogs.questions, std::vector<FakeDialogs::Message>(
                                      2, {"Delete the wordbook notes? Its words cannot be restored.",
                                          "Wordbook Delete"}));
-    EXPECT_EQ(entries(authorids::wordbookList),
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST),
               (QStringList{"Select Wordbook", "nonsensewords", "zadazovazphrases"}));
-    EXPECT_EQ(selected(authorids::wordbookList), 2);
+    EXPECT_EQ(selected(authorids::WORDBOOK_LIST), 2);
     EXPECT_EQ(firstField("SELECT name FROM sqlite_master WHERE name = 'notes3'"), "");
 }
 
@@ -234,7 +234,7 @@ TEST_F(WordbookDialogsTest, TheBooknameDialogHandsBackWhatWasTyped) {
     EXPECT_EQ(window.windowTitle(), "Change Wordbook Name");
     EXPECT_NE(window.findChild<QLabel*>(), nullptr);
     EXPECT_EQ(window.findChild<QLabel*>()->text(), "Enter a new Wordbook Name:");
-    window.control<QLineEdit>(bookname::nameField)->setText("typed");
+    window.control<QLineEdit>(bookname::NAME_FIELD)->setText("typed");
     window.runCommand(1);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.name(), "typed");
@@ -259,7 +259,7 @@ class CustomWaitTest : public WordbookDialogsTest {
         auto window = std::make_unique<customwait>("big3", writeFile("big.txt", file).toStdString(),
                                                    databasePath, dialogs, nullptr);
         window->show();
-        window->runCommand(customwait::startLoad);
+        window->runCommand(customwait::START_LOAD);
         return window;
     }
 };
@@ -270,17 +270,17 @@ TEST_F(CustomWaitTest, ShowsItsTextCheckBoxAndButtons) {
     EXPECT_EQ(window.findChild<QLabel*>()->text(),
               "Click [START] to begin loading wordbook\n \nDialog will close when file "
               "finished...\n\n[STOP] will terminate load before file end");
-    EXPECT_EQ(window.control<QCheckBox>(customwait::excludeShort)->text(),
+    EXPECT_EQ(window.control<QCheckBox>(customwait::EXCLUDE_SHORT)->text(),
               "Exclude words < 4 characters long");
-    EXPECT_FALSE(window.control<QCheckBox>(customwait::excludeShort)->isChecked());
-    EXPECT_EQ(window.control<ImageButton>(customwait::startLoad)->text(), "startload");
-    EXPECT_EQ(window.control<ImageButton>(customwait::stopLoad)->text(), "stopload");
+    EXPECT_FALSE(window.control<QCheckBox>(customwait::EXCLUDE_SHORT)->isChecked());
+    EXPECT_EQ(window.control<ImageButton>(customwait::START_LOAD)->text(), "startload");
+    EXPECT_EQ(window.control<ImageButton>(customwait::STOP_LOAD)->text(), "stopload");
 }
 
 TEST_F(CustomWaitTest, StopBeforeStartJustCloses) {
     customwait window("big3", writeFile("a.txt", "word\n").toStdString(), databasePath, dialogs,
                       nullptr);
-    window.runCommand(customwait::stopLoad);
+    window.runCommand(customwait::STOP_LOAD);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.isLoading());
     EXPECT_EQ(rowCount(), "0");
@@ -293,10 +293,10 @@ TEST_F(CustomWaitTest, ALoadRunsBesideTheDialogShowsProgressAndCloses) {
                 "everywhere again\n";
     customwait window("big3", writeFile("big.txt", file).toStdString(), databasePath, dialogs,
                       nullptr);
-    window.control<QCheckBox>(customwait::excludeShort)->setChecked(true);
+    window.control<QCheckBox>(customwait::EXCLUDE_SHORT)->setChecked(true);
     window.show();
-    window.runCommand(customwait::startLoad);
-    window.runCommand(customwait::startLoad); // a second START does nothing
+    window.runCommand(customwait::START_LOAD);
+    window.runCommand(customwait::START_LOAD); // a second START does nothing
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, HANG_GUARD_MS));
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.findChild<QProgressBar*>("loadProgress")->value(), 1000);
@@ -310,7 +310,7 @@ TEST_F(CustomWaitTest, StopEndsALargeLoadBeforeItsEndAndKeepsItsRows) {
     auto* progress = window.findChild<QProgressBar*>("loadProgress");
     // The dialog answers while the worker loads: its progress moves on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, HANG_GUARD_MS));
-    window.runCommand(customwait::stopLoad);
+    window.runCommand(customwait::STOP_LOAD);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, HANG_GUARD_MS));
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_LT(progress->value(), 1000);

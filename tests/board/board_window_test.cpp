@@ -32,7 +32,7 @@ class BoardWindowTest : public ::testing::Test {
     }
 
     QWebEngineView& view() {
-        return *qobject_cast<QWebEngineView*>(window->control(jumbleids::browser));
+        return *qobject_cast<QWebEngineView*>(window->control(jumbleids::BROWSER));
     }
     FakeDialogs& windowDialogs() { return static_cast<FakeDialogs&>(window->dialogs()); }
     QVariant evaluate(const QString& script) { return ::evaluate(view(), script); }
@@ -84,11 +84,11 @@ TEST_F(BoardWindowTest, TheWindowHasItsDialogLayout) {
     EXPECT_EQ(window->windowTitle(), "Zivureduv Cut-up Board");
     EXPECT_EQ(window->size(), QSize(737, 501));
     EXPECT_EQ(view().geometry(), QRect(23, 26, 683, 424));
-    EXPECT_EQ(window->control(jumbleids::back)->geometry(), QRect(584, 453, 114, 24));
-    EXPECT_EQ(window->control(jumbleids::back)->toolTip(),
+    EXPECT_EQ(window->control(jumbleids::BACK)->geometry(), QRect(584, 453, 114, 24));
+    EXPECT_EQ(window->control(jumbleids::BACK)->toolTip(),
               "Close cut-up board and return to main screen");
     // "back" is drawn from its pictures and named for screen readers.
-    const auto* back = qobject_cast<ImageButton*>(window->control(jumbleids::back));
+    const auto* back = qobject_cast<ImageButton*>(window->control(jumbleids::BACK));
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->showsPictures());
     EXPECT_EQ(back->accessibleName(), "Back");

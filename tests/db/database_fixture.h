@@ -15,7 +15,7 @@ namespace zv::test {
 class DatabaseFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        database.open(folder.file("words54.db"), WordDatabase::OpenMode::CREATE_IF_MISSING);
+        database.open(folder.file("words54.db"), WordDatabase::OpenMode::CreateIfMissing);
         database.runStatement(
             "CREATE TABLE words(ID integer primary key,WORD text,CLASSNUM integer)");
         database.runStatement(

@@ -16,7 +16,7 @@ constexpr const char* NOT_OPEN = "CPPSQLITE_ERROR[1000]: Database not open";
 class WordDatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        database.open(path, WordDatabase::OpenMode::CREATE_IF_MISSING);
+        database.open(path, WordDatabase::OpenMode::CreateIfMissing);
         database.runStatement("CREATE TABLE words(ID integer primary key,WORD text)");
         database.runStatement("INSERT INTO words(WORD) VALUES('cat'),('dog'),('owl')");
     }

@@ -16,7 +16,7 @@ namespace {
 class WordSchemaTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        database.open(folder.file("words54.db"), WordDatabase::OpenMode::CREATE_IF_MISSING);
+        database.open(folder.file("words54.db"), WordDatabase::OpenMode::CreateIfMissing);
     }
 
     // "NAME type,NAME type,..." of a table, with the primary key marked.

@@ -22,7 +22,7 @@ void fillClassTable(WordDatabase& database, const WordClassTable& table) {
 std::string makeFixtureDatabase(const ScratchFolder& folder) {
     const std::string path = folder.file("words54.db");
     WordDatabase database;
-    database.open(path, WordDatabase::OpenMode::CREATE_IF_MISSING);
+    database.open(path, WordDatabase::OpenMode::CreateIfMissing);
     database.runStatement("BEGIN");
     createWordSchema(database);
     database.runStatement("INSERT INTO wordlist(WORD,CLASSNUM,SYNONYMS,RHYMEGROUP) VALUES"

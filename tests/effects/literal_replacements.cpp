@@ -12,9 +12,10 @@ namespace zv::literal {
 
 namespace {
 
-const char* const classTables[] = {"nouns", "pluralnouns", "verbspast", "verbsing",  "verbspresent",
-                                   "verbs", "adverbs",     "abstracts", "adjectives"};
-const int classCounts[] = {31021, 25711, 8959, 8460, 5947, 5905, 4708, 2833, 14478};
+const char* const CLASS_TABLES[] = {"nouns",    "pluralnouns",  "verbspast",
+                                    "verbsing", "verbspresent", "verbs",
+                                    "adverbs",  "abstracts",    "adjectives"};
+const int CLASS_COUNTS[] = {31021, 25711, 8959, 8460, 5947, 5905, 4708, 2833, 14478};
 
 std::string lookUp(WordDatabase& database, const std::string& column, const std::string& core) {
     return queryFirstField(database,
@@ -93,9 +94,9 @@ std::string swapWord(const std::string& word, WordDatabase& database, RandomGene
     const int k = std::atoi(classText.c_str());
     if (k < 0 || k > 8)
         return word;
-    const int r = generator.rand() % classCounts[k];
+    const int r = generator.rand() % CLASS_COUNTS[k];
     const std::string newWord =
-        queryFirstField(database, std::string("SELECT WORD FROM ") + classTables[k] +
+        queryFirstField(database, std::string("SELECT WORD FROM ") + CLASS_TABLES[k] +
                                       " WHERE ID = " + std::to_string(r));
     return marks.prefix + newWord + marks.suffix;
 }

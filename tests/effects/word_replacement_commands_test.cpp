@@ -27,7 +27,7 @@ struct NamedCommand {
     Command run;
 };
 
-const NamedCommand commands[] = {{"morph", runMorph}, {"swap", runSwap}};
+const NamedCommand COMMANDS[] = {{"morph", runMorph}, {"swap", runSwap}};
 
 class WordReplacementCommandTest : public ::testing::Test {
   protected:
@@ -50,7 +50,7 @@ class WordReplacementCommandTest : public ::testing::Test {
 };
 
 TEST_F(WordReplacementCommandTest, FewerThanTwoWordsStopWithTheMessageAfterTheUndoCopy) {
-    for (const NamedCommand& command : commands) {
+    for (const NamedCommand& command : COMMANDS) {
         for (const char* text : {"", "hello", "cat\ncat"}) {
             EXPECT_EQ(run(command, text, test::fixtureDatabasePath()), std::nullopt)
                 << command.name;
@@ -70,8 +70,8 @@ TEST_F(WordReplacementCommandTest, ADatabaseThatCannotBeReadIsReportedAndTheText
     const std::string garbage = folder.file("garbage.db");
     std::ofstream(garbage) << "these bytes are not an SQLite database, not even its header";
     const std::string empty = folder.file("empty.db");
-    WordDatabase().open(empty, WordDatabase::OpenMode::CREATE_IF_MISSING);
-    for (const NamedCommand& command : commands) {
+    WordDatabase().open(empty, WordDatabase::OpenMode::CreateIfMissing);
+    for (const NamedCommand& command : COMMANDS) {
         for (const std::string& path : {missing, garbage, empty}) {
             EXPECT_EQ(run(command, "Hello cats", path), std::nullopt) << command.name << path;
             ASSERT_EQ(dialogs.events.size(), 2u) << command.name << path;
@@ -94,9 +94,9 @@ TEST_F(WordReplacementCommandTest, ShowTheResultKeepingTheTextBeforeAsTheUndoCop
         const char* result;
     };
     const Case cases[] = {
-        {commands[0], "Hello  (cats)", "howdy  (felines) "},
+        {COMMANDS[0], "Hello  (cats)", "howdy  (felines) "},
         // The swap collapses runs of spaces.
-        {commands[1], "Hello  (cats)   x", "nouns41 (pluralnouns18467) x "},
+        {COMMANDS[1], "Hello  (cats)   x", "nouns41 (pluralnouns18467) x "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.command, c.text, test::fixtureDatabasePath()), c.result);

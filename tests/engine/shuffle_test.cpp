@@ -26,15 +26,15 @@ std::vector<std::string> snipsOf(const std::string& result, int snipSize) {
 // How many draws a call made: where the generator's next values stand in a fresh one's
 // sequence (several values, as one alone recurs by chance in long runs).
 template <typename Shuffle> int drawsMadeBy(Shuffle shuffle) {
-    constexpr int LOOK_AHEAD = 4;
+    constexpr int lookAhead = 4;
     RandomGenerator generator, counter;
     generator.srand(7);
     counter.srand(7);
     shuffle(generator);
     std::vector<int> next, sequence;
-    for (int i = 0; i < LOOK_AHEAD; ++i)
+    for (int i = 0; i < lookAhead; ++i)
         next.push_back(generator.rand());
-    for (int i = 0; i < 100000 + LOOK_AHEAD; ++i)
+    for (int i = 0; i < 100000 + lookAhead; ++i)
         sequence.push_back(counter.rand());
     for (int draws = 0; draws < 100000; ++draws)
         if (std::equal(next.begin(), next.end(), sequence.begin() + draws))

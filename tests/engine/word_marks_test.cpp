@@ -69,7 +69,7 @@ TEST(WordMarks, RemoveApostrophes) {
 
 TEST(StopWords, HasSeventyTwoEntries) {
     int entries = 1;
-    for (const char c : stopWords)
+    for (const char c : STOP_WORDS)
         entries += c == ' ';
     EXPECT_EQ(entries, 72);
 }

@@ -59,7 +59,7 @@ class PoemDatabaseTest : public ::testing::Test {
 
     void SetUp() override {
         context.databasePath = folder.file("words54.db");
-        database.open(context.databasePath, WordDatabase::OpenMode::CREATE_IF_MISSING);
+        database.open(context.databasePath, WordDatabase::OpenMode::CreateIfMissing);
         database.runStatement("BEGIN");
         createWordSchema(database);
         for (const Word& w : WORDS) {

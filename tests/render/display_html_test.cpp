@@ -76,7 +76,7 @@ TEST(DisplayHtml, FailedConversionLeavesTheAreaAsItWas) {
 
 TEST(DisplayHtml, WebFillDoesNotSelect) {
     RecordingArea area;
-    displayHtml(area, "x", SelectFirst::no);
+    displayHtml(area, "x", SelectFirst::No);
     EXPECT_EQ(area.calls, "set;");
 }
 

@@ -328,7 +328,7 @@ TEST(Converter, SurvivesRandomFragments) {
         const auto rtf = convertWith(html);
         if (rtf) {
             const RtfReadStatus status = readRtf(*rtf).status;
-            EXPECT_TRUE(status == RtfReadStatus::ok || status == RtfReadStatus::unmatchedBrace)
+            EXPECT_TRUE(status == RtfReadStatus::Ok || status == RtfReadStatus::UnmatchedBrace)
                 << html;
         }
     }

@@ -21,34 +21,34 @@ std::string tokensOf(std::string_view rtf) {
         out += std::to_string(token.offset) + ':';
         const std::string text(token.text);
         switch (token.kind) {
-        case RtfTokenKind::text:
+        case RtfTokenKind::Text:
             out += "text(" + text + ")";
             break;
-        case RtfTokenKind::controlWord:
+        case RtfTokenKind::ControlWord:
             out += "word(" + text;
             if (token.hasParameter)
                 out += "," + std::to_string(token.parameter);
             out += ")";
             break;
-        case RtfTokenKind::controlSymbol:
+        case RtfTokenKind::ControlSymbol:
             out += "symbol(" + text + ")";
             break;
-        case RtfTokenKind::hexByte:
+        case RtfTokenKind::HexByte:
             out += "hex(" + std::to_string(token.byte) + ")";
             break;
-        case RtfTokenKind::brokenHex:
+        case RtfTokenKind::BrokenHex:
             out += token.cutShort ? "brokenhex(cut)" : "brokenhex";
             break;
-        case RtfTokenKind::binary:
+        case RtfTokenKind::Binary:
             out += "binary(" + text + ")";
             break;
-        case RtfTokenKind::groupOpen:
+        case RtfTokenKind::GroupOpen:
             out += "{";
             break;
-        case RtfTokenKind::groupClose:
+        case RtfTokenKind::GroupClose:
             out += "}";
             break;
-        case RtfTokenKind::backslashAtEnd:
+        case RtfTokenKind::BackslashAtEnd:
             out += "backslash";
             break;
         }

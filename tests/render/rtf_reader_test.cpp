@@ -20,7 +20,7 @@ class RtfReaderText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(RtfReaderText, GivesThePlainText) {
     const RtfReadResult result = readRtf(GetParam().rtf);
-    EXPECT_EQ(result.status, RtfReadStatus::ok);
+    EXPECT_EQ(result.status, RtfReadStatus::Ok);
     EXPECT_EQ(result.text, GetParam().text);
 }
 
@@ -116,21 +116,21 @@ TEST_P(RtfReaderFailure, FailsWithItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtfReaderFailure,
-    testing::Values(FailureCase{"OneBraceTooMany", "{\\rtf1 text}}", RtfReadStatus::stackUnderflow,
+    testing::Values(FailureCase{"OneBraceTooMany", "{\\rtf1 text}}", RtfReadStatus::StackUnderflow,
                                 "the \"}\" at byte 13 closes no group"},
-                    FailureCase{"ClosingFirst", "}{", RtfReadStatus::stackUnderflow,
+                    FailureCase{"ClosingFirst", "}{", RtfReadStatus::StackUnderflow,
                                 "the \"}\" at byte 1 closes no group"},
-                    FailureCase{"UnclosedGroup", "{\\rtf1 text", RtfReadStatus::unmatchedBrace,
+                    FailureCase{"UnclosedGroup", "{\\rtf1 text", RtfReadStatus::UnmatchedBrace,
                                 "a group opened with \"{\" is still open at the end"},
-                    FailureCase{"BackslashAtTheEnd", "{x}\\", RtfReadStatus::endOfFile,
+                    FailureCase{"BackslashAtTheEnd", "{x}\\", RtfReadStatus::EndOfFile,
                                 "the text ends right after a backslash"},
-                    FailureCase{"InvalidHex", "{\\'zz}", RtfReadStatus::invalidHex,
+                    FailureCase{"InvalidHex", "{\\'zz}", RtfReadStatus::InvalidHex,
                                 "\\' is not followed by two hexadecimal digits at byte 4"},
                     FailureCase{"HugeBinaryCount", "{\\bin99999999999999999999 abc}",
-                                RtfReadStatus::unmatchedBrace,
+                                RtfReadStatus::UnmatchedBrace,
                                 "a group opened with \"{\" is still open at the end"},
                     FailureCase{"MillionOpenBraces", std::string(1000000, '{'),
-                                RtfReadStatus::unmatchedBrace,
+                                RtfReadStatus::UnmatchedBrace,
                                 "a group opened with \"{\" is still open at the end"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
@@ -162,7 +162,7 @@ TEST(RtfReader, SurvivesRandomDocuments) {
         for (char& c : rtf)
             c = alphabet[random() % alphabet.size()];
         const RtfReadResult result = readRtf(rtf);
-        if (result.status == RtfReadStatus::ok) {
+        if (result.status == RtfReadStatus::Ok) {
             EXPECT_LE(result.text.size(), 3 * rtf.size()) << rtf;
         }
     }

@@ -5,12 +5,12 @@
 namespace zv {
 namespace {
 
-constexpr const char* header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+constexpr const char* HEADER = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
                                "{\\fonttbl{\\f0\\fnil\\fcharset0;}}\n{\\colortbl ;}\n"
                                "\\pard\\plain";
 
 std::string bodyOf(const std::string& rtf) {
-    const std::string start = header;
+    const std::string start = HEADER;
     EXPECT_EQ(rtf.compare(0, start.size(), start), 0) << rtf;
     EXPECT_EQ(rtf.back(), '}');
     return rtf.substr(start.size(), rtf.size() - start.size() - 1);
@@ -18,7 +18,7 @@ std::string bodyOf(const std::string& rtf) {
 
 TEST(RtfWriter, EmptyDocumentIsAFullHeader) {
     const std::string rtf = writeRtf(StyledDocument());
-    EXPECT_EQ(rtf, std::string(header) + "}");
+    EXPECT_EQ(rtf, std::string(HEADER) + "}");
     EXPECT_GE(rtf.size(), 10u); // an empty area still passes the minimum-text check
 }
 

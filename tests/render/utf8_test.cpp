@@ -26,19 +26,19 @@ TEST(Utf8, CountsAndCutsWholeCharacters) {
 }
 
 TEST(Utf8, ReplacesEachIllFormedPieceByOneReplacementCharacter) {
-    const std::string R = "\xEF\xBF\xBD";
+    const std::string r = "\xEF\xBF\xBD";
     const struct {
         std::string bytes;
         std::string text;
     } cases[] = {
         {CAFE + NIHON, CAFE + NIHON},
-        {"a\xE9z", "a" + R + "z"},                // a Windows-1252 byte
-        {"\xE6\x97", R},                          // cut short at the end
-        {"\xE6\x97z", R + "z"},                   // cut short before a letter
-        {"\xC0\xAF", R + R},                      // overlong form
-        {"\xED\xA0\x80", R + R + R},              // an encoded surrogate
-        {"\xF4\x90\x80\x80", R + R + R + R},      // past U+10FFFF
-        {"\x80\xBF", R + R},                      // stray continuation bytes
+        {"a\xE9z", "a" + r + "z"},                // a Windows-1252 byte
+        {"\xE6\x97", r},                          // cut short at the end
+        {"\xE6\x97z", r + "z"},                   // cut short before a letter
+        {"\xC0\xAF", r + r},                      // overlong form
+        {"\xED\xA0\x80", r + r + r},              // an encoded surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},      // past U+10FFFF
+        {"\x80\xBF", r + r},                      // stray continuation bytes
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, // four bytes, well formed
     };
     for (const auto& c : cases)

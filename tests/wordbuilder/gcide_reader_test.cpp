@@ -50,8 +50,8 @@ class GcideTest : public ::testing::Test {
     const GcideEntry& entry(const std::string& word) {
         const GcideEntry* found = gcide.find(word);
         EXPECT_NE(found, nullptr) << word;
-        static const GcideEntry NONE;
-        return found == nullptr ? NONE : *found;
+        static const GcideEntry none;
+        return found == nullptr ? none : *found;
     }
 };
 

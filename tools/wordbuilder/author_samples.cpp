@@ -50,11 +50,11 @@ char finalMark(std::string_view word) {
 
 // "K." or "Mr." ends no sentence.
 bool isAbbreviation(std::string_view word) {
-    static const std::set<std::string_view> TITLES = {"Mr.",     "Mrs.", "Dr.",   "St.",  "Mme.",
+    static const std::set<std::string_view> titles = {"Mr.",     "Mrs.", "Dr.",   "St.",  "Mme.",
                                                       "Messrs.", "Jr.",  "Capt.", "Col.", "Rev.",
                                                       "Prof.",   "Gen.", "Lt.",   "Sr."};
     const bool initial = word.size() == 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] == '.';
-    return initial || TITLES.count(word) > 0;
+    return initial || titles.count(word) > 0;
 }
 
 bool endsSentence(std::string_view word) {

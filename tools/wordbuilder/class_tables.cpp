@@ -155,7 +155,7 @@ bool lexiconAllows(const WordSources& sources, const std::string& word, int clas
 // The lemmas of inflected forms: form -> lemma, and the class of the lemmas.
 struct Lemmas {
     std::map<std::string, std::string> of;
-    int classNumber = NOUNS;
+    int classNumber = Nouns;
 };
 
 // The table's words, most used in this class first: the word's frequency in the texts scaled
@@ -263,7 +263,7 @@ wordnetInflections(const Candidates& lemmas, int lemmaClass,
 
 // The parts of speech in which WordNet knows the word: as a lemma, or as an inflection of one.
 std::set<PartOfSpeech> wordnetParts(const WordSources& sources, const std::string& word) {
-    static const std::vector<EndingRule> ENDINGS[] = {
+    static const std::vector<EndingRule> endingsOfPart[] = {
         PLURAL_ENDINGS,
         [] {
             std::vector<EndingRule> verb;
@@ -277,7 +277,7 @@ std::set<PartOfSpeech> wordnetParts(const WordSources& sources, const std::strin
     std::set<PartOfSpeech> parts;
     for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
         if (sources.wordnet().lemma(part, word) != nullptr ||
-            !sources.wordnet().lemmasOfForm(part, word, ENDINGS[int(part)]).empty()) {
+            !sources.wordnet().lemmasOfForm(part, word, endingsOfPart[int(part)]).empty()) {
             parts.insert(part);
         }
     }
@@ -362,7 +362,7 @@ void fillInflectedTable(const WordSources& sources, ClassTables& tables, Candida
 void recordVerbForms(const WordSources& sources, ClassTables& tables, VerbForm kind,
                      const AttestedInflections& wordnet, const AttestedInflections& webster) {
     const std::vector<std::string>& table =
-        tables.words[std::size_t(VERBS_PAST) + std::size_t(kind)];
+        tables.words[std::size_t(VerbsPast) + std::size_t(kind)];
     const std::set<std::string> inTable(table.begin(), table.end());
     const auto record = [&](const Inflections& group, bool onlyTableForms) {
         std::map<std::string, std::string> mostUsedForm; // verb -> form
@@ -401,20 +401,20 @@ void recordVerbForms(const WordSources& sources, ClassTables& tables, VerbForm k
 ClassTables buildClassTables(const WordSources& sources) {
     ClassTables tables;
     std::array<Candidates, WORD_CLASS_COUNT> candidates;
-    candidates[NOUNS] = singularNouns(sources);
-    candidates[ABSTRACTS] = abstractNouns(sources, candidates[NOUNS]);
-    candidates[ADJECTIVES] = lemmaCandidates(sources, PartOfSpeech::Adjective);
-    candidates[ADVERBS] = lemmaCandidates(sources, PartOfSpeech::Adverb);
-    candidates[VERBS] = lemmaCandidates(sources, PartOfSpeech::Verb);
-    for (const int c : {NOUNS, ABSTRACTS, ADJECTIVES, ADVERBS, VERBS}) {
+    candidates[Nouns] = singularNouns(sources);
+    candidates[Abstracts] = abstractNouns(sources, candidates[Nouns]);
+    candidates[Adjectives] = lemmaCandidates(sources, PartOfSpeech::Adjective);
+    candidates[Adverbs] = lemmaCandidates(sources, PartOfSpeech::Adverb);
+    candidates[Verbs] = lemmaCandidates(sources, PartOfSpeech::Verb);
+    for (const int c : {Nouns, Abstracts, Adjectives, Adverbs, Verbs}) {
         appendMostUsed(sources, tables, c, candidates[std::size_t(c)]);
     }
     // WordNet lists fewer adverbs than the table holds: Webster's follow.
     const Candidates websterAdverbs = unknownToWordnetOtherwise(
         sources, websterOnly(sources, &GcideEntry::adverb, PartOfSpeech::Adverb),
         PartOfSpeech::Adverb, {});
-    appendMostUsed(sources, tables, ADVERBS, websterAdverbs);
-    candidates[ADVERBS].insert(websterAdverbs.begin(), websterAdverbs.end());
+    appendMostUsed(sources, tables, Adverbs, websterAdverbs);
+    candidates[Adverbs].insert(websterAdverbs.begin(), websterAdverbs.end());
 
     const Candidates websterNouns = websterOnly(sources, &GcideEntry::noun, PartOfSpeech::Noun);
     Candidates lexiconPlurals = lexiconWords(sources, "nns");
@@ -422,31 +422,31 @@ ClassTables buildClassTables(const WordSources& sources) {
         websterOnly(sources, &GcideEntry::pluralNoun, PartOfSpeech::Noun);
     lexiconPlurals.insert(websterPlurals.begin(), websterPlurals.end());
     fillInflectedTable(
-        sources, tables, candidates[PLURAL_NOUNS], PLURAL_NOUNS, PartOfSpeech::Noun, PLURAL_ENDINGS,
-        wordnetInflections(candidates[NOUNS], NOUNS,
+        sources, tables, candidates[PluralNouns], PluralNouns, PartOfSpeech::Noun, PLURAL_ENDINGS,
+        wordnetInflections(candidates[Nouns], Nouns,
                            [&](const std::string& noun) { return wordnetPlurals(sources, noun); }),
-        websterInflections(websterNouns, NOUNS,
+        websterInflections(websterNouns, Nouns,
                            [&](const std::string& noun, Attestation widest) {
                                return pluralForms(sources, noun, widest);
                            }),
         lexiconPlurals);
 
     const Candidates websterVerbs = websterOnly(sources, &GcideEntry::verb, PartOfSpeech::Verb);
-    const int FORM_CLASS[] = {VERBS_PAST, VERBS_ING, VERBS_PRESENT};
-    const char* const FORM_TAG[] = {"vbd", "vbg", "vbz"};
+    const int formClass[] = {VerbsPast, VerbsIng, VerbsPresent};
+    const char* const formTag[] = {"vbd", "vbg", "vbz"};
     for (const VerbForm kind : {VerbForm::Past, VerbForm::Ing, VerbForm::ThirdPerson}) {
-        const int classNumber = FORM_CLASS[int(kind)];
+        const int classNumber = formClass[int(kind)];
         const AttestedInflections wordnet =
-            wordnetInflections(candidates[VERBS], VERBS, [&](const std::string& verb) {
+            wordnetInflections(candidates[Verbs], Verbs, [&](const std::string& verb) {
                 return wordnetVerbForms(sources, verb, kind);
             });
         const AttestedInflections webster = websterInflections(
-            websterVerbs, VERBS, [&](const std::string& verb, Attestation widest) {
+            websterVerbs, Verbs, [&](const std::string& verb, Attestation widest) {
                 return verbForms(sources, verb, kind, widest);
             });
         fillInflectedTable(sources, tables, candidates[std::size_t(classNumber)], classNumber,
                            PartOfSpeech::Verb, endingsOf(kind), wordnet, webster,
-                           lexiconWords(sources, FORM_TAG[int(kind)]));
+                           lexiconWords(sources, formTag[int(kind)]));
         recordVerbForms(sources, tables, kind, wordnet, webster);
     }
 
@@ -464,7 +464,7 @@ ClassTables buildClassTables(const WordSources& sources) {
     std::unordered_map<std::string, int> mostTags;
     for (int c = 0; c < WORD_CLASS_COUNT; ++c) {
         for (const auto& [word, use] : candidates[std::size_t(c)]) {
-            const int tags = use.tags + (c == ABSTRACTS ? 1 : 0);
+            const int tags = use.tags + (c == Abstracts ? 1 : 0);
             const auto [place, added] = mostTags.emplace(word, tags);
             if (added || tags > place->second) {
                 place->second = tags;

@@ -14,15 +14,15 @@ namespace zv::wordbuilder {
 
 // CLASSNUM values: indexes into WORD_CLASS_TABLES.
 enum ClassNumber {
-    NOUNS = 0,
-    PLURAL_NOUNS = 1,
-    VERBS_PAST = 2,
-    VERBS_ING = 3,
-    VERBS_PRESENT = 4,
-    VERBS = 5,
-    ADVERBS = 6,
-    ABSTRACTS = 7,
-    ADJECTIVES = 8
+    Nouns = 0,
+    PluralNouns = 1,
+    VerbsPast = 2,
+    VerbsIng = 3,
+    VerbsPresent = 4,
+    Verbs = 5,
+    Adverbs = 6,
+    Abstracts = 7,
+    Adjectives = 8
 };
 
 // An inflected verb form and the verb it comes from.

@@ -21,10 +21,10 @@ const Pronunciation* CmuDictionary::find(const std::string& word) const {
 }
 
 bool isVowelPhone(const std::string& phone) {
-    static const std::set<std::string> VOWELS = {"aa",  "ae", "ah", "ao", "aw", "ax",
-                                                 "axr", "ay", "eh", "er", "ey", "ih",
-                                                 "ix",  "iy", "ow", "oy", "uh", "uw"};
-    return VOWELS.count(phone) > 0;
+    static const std::set<std::string> vowelPhones = {"aa",  "ae", "ah", "ao", "aw", "ax",
+                                                      "axr", "ay", "eh", "er", "ey", "ih",
+                                                      "ix",  "iy", "ow", "oy", "uh", "uw"};
+    return vowelPhones.count(phone) > 0;
 }
 
 int vowelSounds(const Pronunciation& pronunciation) {

@@ -78,7 +78,7 @@ void writeWordDatabase(const std::string& path, const WordDatabaseContent& conte
     std::remove(partial.c_str());
     {
         WordDatabase database;
-        database.open(partial, WordDatabase::OpenMode::CREATE_IF_MISSING);
+        database.open(partial, WordDatabase::OpenMode::CreateIfMissing);
         database.runStatement("BEGIN");
         createWordSchema(database);
         writeContent(database, content);

@@ -64,11 +64,11 @@ std::vector<std::string> pluralCandidates(const std::string& noun) {
 }
 
 std::vector<std::string> learnedPluralCandidates(const std::string& noun) {
-    static const std::pair<const char*, const char*> ENDINGS[] = {
+    static const std::pair<const char*, const char*> endings[] = {
         {"man", "men"}, {"f", "ves"}, {"fe", "ves"}, {"is", "es"},   {"us", "i"},
         {"um", "a"},    {"on", "a"},  {"a", "ae"},   {"ex", "ices"}, {"ix", "ices"}};
     std::vector<std::string> candidates;
-    for (const auto& [singular, plural] : ENDINGS) {
+    for (const auto& [singular, plural] : endings) {
         const std::size_t length = std::string_view(singular).size();
         if (endsWith(noun, singular) && noun.size() > length + 1) {
             candidates.push_back(withoutLast(noun, length) + plural);

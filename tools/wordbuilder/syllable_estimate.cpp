@@ -17,7 +17,7 @@ bool isConsonant(char c) {
 } // namespace
 
 int estimateSyllables(const std::string& word) {
-    static const std::map<std::string, int> SMALL_WORDS = {
+    static const std::map<std::string, int> smallWords = {
         {"into", 2},  {"always", 2}, {"about", 2}, {"very", 2},  {"hadn't", 2}, {"I", 1},
         {"the", 1},   {"to", 1},     {"a", 1},     {"as", 1},    {"on", 1},     {"then", 1},
         {"when", 1},  {"in", 1},     {"was", 1},   {"were", 1},  {"so", 1},     {"for", 1},
@@ -29,8 +29,8 @@ int estimateSyllables(const std::string& word) {
         {"been", 1},  {"done", 1},   {"each", 1},  {"up", 1},    {"what", 1},   {"I'd", 1},
         {"is", 1},    {"but", 1},    {"can", 1},   {"from", 1},  {"he", 1},     {"not", 1},
         {"one", 1},   {"or", 1},     {"out", 1},   {"will", 1},  {"your", 1},   {"she", 1}};
-    const auto found = SMALL_WORDS.find(word);
-    if (found != SMALL_WORDS.end()) {
+    const auto found = smallWords.find(word);
+    if (found != smallWords.end()) {
         return found->second;
     }
     int pairs = 0;

@@ -115,10 +115,9 @@ std::string synonymsField(const WordSources& sources, const ClassTables& tables,
         classPart = PART_OF_CLASS[std::size_t(classNumber->second)];
     }
     const auto inflection = tables.verbInflections.find(word);
-    const bool isVerbForm =
-        classNumber != tables.classNumbers.end() &&
-        (classNumber->second == VERBS_PAST || classNumber->second == VERBS_ING ||
-         classNumber->second == VERBS_PRESENT);
+    const bool isVerbForm = classNumber != tables.classNumbers.end() &&
+                            (classNumber->second == VerbsPast || classNumber->second == VerbsIng ||
+                             classNumber->second == VerbsPresent);
     if (isVerbForm && inflection != tables.verbInflections.end()) {
         std::vector<std::string> inflected;
         const VerbInflection& of = inflection->second;

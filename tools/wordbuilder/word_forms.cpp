@@ -104,11 +104,11 @@ std::vector<std::string> regularForm(const WordSources& sources,
 // Whether a listed form is this verb form: the part-of-speech lexicon decides when it knows
 // the form as a verb (been is a past participle only, was a simple past), else the spelling.
 bool isVerbForm(const WordSources& sources, const std::string& form, VerbForm kind) {
-    static const char* const TAG[] = {"vbd", "vbg", "vbz"};
+    static const char* const tags[] = {"vbd", "vbg", "vbz"};
     const PosLexicon& lexicon = sources.posLexicon();
     if (lexicon.hasTag(form, "vbd") || lexicon.hasTag(form, "vbn") || lexicon.hasTag(form, "vbg") ||
         lexicon.hasTag(form, "vbz") || lexicon.hasTag(form, "vbp")) {
-        return lexicon.hasTag(form, TAG[int(kind)]);
+        return lexicon.hasTag(form, tags[int(kind)]);
     }
     switch (kind) {
     case VerbForm::Ing:
@@ -180,9 +180,9 @@ std::vector<AttestedForm> attestedWordnetForms(const WordSources& sources, PartO
 } // namespace
 
 const std::vector<EndingRule>& endingsOf(VerbForm form) {
-    static const std::vector<EndingRule>* const ENDINGS[] = {&PAST_ENDINGS, &ING_ENDINGS,
-                                                             &THIRD_PERSON_ENDINGS};
-    return *ENDINGS[int(form)];
+    static const std::vector<EndingRule>* const endingsOfForm[] = {&PAST_ENDINGS, &ING_ENDINGS,
+                                                                   &THIRD_PERSON_ENDINGS};
+    return *endingsOfForm[int(form)];
 }
 
 std::vector<AttestedForm> wordnetPlurals(const WordSources& sources, const std::string& noun) {
@@ -196,7 +196,7 @@ std::vector<AttestedForm> wordnetPlurals(const WordSources& sources, const std::
 
 std::vector<AttestedForm> wordnetVerbForms(const WordSources& sources, const std::string& verb,
                                            VerbForm kind) {
-    static std::vector<std::string> (*const RULE[])(const std::string&) = {
+    static std::vector<std::string> (*const rules[])(const std::string&) = {
         pastCandidates, ingCandidates, thirdPersonCandidates};
     // The exception lists hold every form of a verb together (sang, sung, singing).
     std::vector<std::string> listed;
@@ -205,7 +205,7 @@ std::vector<AttestedForm> wordnetVerbForms(const WordSources& sources, const std
             listed.push_back(form);
         }
     }
-    return attestedWordnetForms(sources, PartOfSpeech::Verb, verb, listed, RULE[int(kind)](verb),
+    return attestedWordnetForms(sources, PartOfSpeech::Verb, verb, listed, rules[int(kind)](verb),
                                 endingsOf(kind));
 }
 
@@ -234,9 +234,9 @@ std::vector<std::string> pluralForms(const WordSources& sources, const std::stri
 
 std::vector<std::string> verbForms(const WordSources& sources, const std::string& verb,
                                    VerbForm kind, Attestation widest) {
-    static std::vector<std::string> (*const RULE[])(const std::string&) = {
+    static std::vector<std::string> (*const rules[])(const std::string&) = {
         pastCandidates, ingCandidates, thirdPersonCandidates};
-    const std::vector<std::string> regular = RULE[int(kind)](verb);
+    const std::vector<std::string> regular = rules[int(kind)](verb);
     std::vector<std::string> listed;
     if (const GcideEntry* entry = sources.gcide().find(verb)) {
         const std::vector<std::string>* fromEntry[] = {&entry->pastForms, &entry->ingForms,

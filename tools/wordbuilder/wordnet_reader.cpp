@@ -127,14 +127,14 @@ void WordNet::readTagCounts(const std::string& path) {
         }
         const int synsetType = fields[0][percent + 1] - '0';
         // Type 5 is the adjective satellite, an adjective for every other purpose.
-        static const PartOfSpeech PART_OF_TYPE[] = {PartOfSpeech::Noun, PartOfSpeech::Verb,
-                                                    PartOfSpeech::Adjective, PartOfSpeech::Adverb,
-                                                    PartOfSpeech::Adjective};
+        static const PartOfSpeech partOfType[] = {PartOfSpeech::Noun, PartOfSpeech::Verb,
+                                                  PartOfSpeech::Adjective, PartOfSpeech::Adverb,
+                                                  PartOfSpeech::Adjective};
         if (synsetType < 1 || synsetType > 5) {
             return;
         }
         senseTags_[std::string(fields[0])] += std::stoi(std::string(fields[2]));
-        auto& lemmas = lemmas_[index(PART_OF_TYPE[synsetType - 1])];
+        auto& lemmas = lemmas_[index(partOfType[synsetType - 1])];
         const auto found = lemmas.find(std::string(fields[0].substr(0, percent)));
         if (found != lemmas.end()) {
             found->second.tagCount += std::stoi(std::string(fields[2]));
@@ -157,9 +157,9 @@ const Synset& WordNet::synset(PartOfSpeech part, std::uint32_t offset) const {
 
 const std::vector<std::string>& WordNet::exceptionFormsOf(PartOfSpeech part,
                                                           const std::string& base) const {
-    static const std::vector<std::string> NONE;
+    static const std::vector<std::string> none;
     const auto found = formsOfBase_[index(part)].find(base);
-    return found == formsOfBase_[index(part)].end() ? NONE : found->second;
+    return found == formsOfBase_[index(part)].end() ? none : found->second;
 }
 
 int WordNet::tagCount(PartOfSpeech part, const std::string& word) const {
