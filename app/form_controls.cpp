@@ -4,10 +4,12 @@
 #include "app/image_button.h"
 #include "app/qt_text_area.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 
 namespace zv {
 namespace {
@@ -102,6 +104,16 @@ void FormControls::addTooltips(const std::vector<Tooltip>& tooltips) {
     for (const Tooltip& tooltip : tooltips)
         for (int id : tooltip.controls)
             control(id)->setToolTip(tooltip.text);
+}
+
+QButtonGroup* FormControls::placeRadioGroup(QWidget* parent,
+                                            const std::vector<RadioChoice>& choices) {
+    auto* group = new QButtonGroup(parent);
+    for (const RadioChoice& choice : choices)
+        group->addButton(
+            place(new QRadioButton(choice.caption, parent), choice.id, choice.geometry),
+            choice.value);
+    return group;
 }
 
 QGroupBox* placeGroup(QWidget* parent, const QString& caption, const QRect& geometry) {

@@ -4,11 +4,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <vector>
 
+class QButtonGroup;
 class QGroupBox;
 class QMenu;
 
@@ -60,6 +62,27 @@ class FormControls {
         int width;
     };
     int placeToolRow(QWidget* parent, std::initializer_list<Tool> tools, QPoint start);
+
+    // Radio buttons of one exclusive choice; the group's id of each button is the value it
+    // stands for, so the choice reads as the group's checkedId().
+    struct RadioChoice {
+        QString caption;
+        int id;
+        QRect geometry;
+        int value;
+    };
+    QButtonGroup* placeRadioGroup(QWidget* parent, const std::vector<RadioChoice>& choices);
+    // Choices captioned with their values, from `first` on, one per id, each `step` pixels right
+    // of the one before.
+    template <std::size_t N>
+    static std::vector<RadioChoice> numberChoices(int first, const std::array<int, N>& ids,
+                                                  const QRect& firstGeometry, int step) {
+        std::vector<RadioChoice> choices;
+        for (int i = 0; i < int(N); ++i)
+            choices.push_back({QString::number(first + i), ids[std::size_t(i)],
+                               firstGeometry.translated(step * i, 0), first + i});
+        return choices;
+    }
 
     void bind(std::initializer_list<int> ids, const std::function<void()>& command);
 

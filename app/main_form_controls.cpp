@@ -5,17 +5,15 @@
 #include "app/fader.h"
 #include "app/image_button.h"
 #include "app/main_form.h"
-#include "engine/text_model.h"
+#include "engine/track_mixer.h"
 #include "engine/word_statistics.h"
 #include "poems/rhymed_verse.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include <vector>
 
@@ -104,23 +102,17 @@ void Czivureduv4View::buildControls() {
     placeButton(shuffleGroup, ids::SHUFFLE, "shuffle", QRect(8, 20, 84, 28));
     place(new QComboBox(shuffleGroup), ids::SHUFFLE_MODE, QRect(8, 54, 172, 24));
     placeLabel(shuffleGroup, "Snip size:", QRect(8, 86, 58, 22));
-    snipSize_ = new QButtonGroup(shuffleGroup);
-    for (int size = 1; size <= MAX_SNIP_SIZE; ++size)
-        snipSize_->addButton(place(new QRadioButton(QString::number(size), shuffleGroup),
-                                   ids::SNIP_SIZES[size - 1],
-                                   QRect(66 + 28 * (size - 1), 86, 28, 22)),
-                             size);
+    snipSize_ =
+        placeRadioGroup(shuffleGroup, numberChoices(1, ids::SNIP_SIZES, QRect(66, 86, 28, 22), 28));
 
     auto* statsGroup = placeGroup(this, "Word Statistics", QRect(596, 158, 188, 86));
     placeButton(statsGroup, ids::STATS, "stats", QRect(8, 20, 84, 28));
     place(new QCheckBox("Filter", statsGroup), ids::STATS_FILTER, QRect(100, 24, 80, 22));
-    statsForm_ = new QButtonGroup(statsGroup);
-    statsForm_->addButton(
-        place(new QRadioButton("Report", statsGroup), ids::STATS_REPORT, QRect(8, 56, 78, 22)),
-        int(StatisticsForm::Report));
-    statsForm_->addButton(place(new QRadioButton("Words Only", statsGroup), ids::STATS_WORDS_ONLY,
-                                QRect(88, 56, 96, 22)),
-                          int(StatisticsForm::WordsOnly));
+    statsForm_ = placeRadioGroup(
+        statsGroup,
+        {{"Report", ids::STATS_REPORT, QRect(8, 56, 78, 22), int(StatisticsForm::Report)},
+         {"Words Only", ids::STATS_WORDS_ONLY, QRect(88, 56, 96, 22),
+          int(StatisticsForm::WordsOnly)}});
 
     auto* effectsGroup = placeGroup(this, "Text Tools , Effects", QRect(596, 248, 188, 88));
     placeButton(effectsGroup, ids::MORPH, "morph", QRect(8, 20, 84, 28));
@@ -136,13 +128,10 @@ void Czivureduv4View::buildControls() {
     placeLabel(poemGroup, "Beats Line 2", QRect(8, 80, 80, 22));
     place(new QComboBox(poemGroup), ids::BEATS_LINE2, QRect(114, 80, 66, 22));
     placeLabel(poemGroup, "Rhyme:", QRect(8, 104, 46, 22));
-    rhyme_ = new QButtonGroup(poemGroup);
-    rhyme_->addButton(
-        place(new QRadioButton("Pairs", poemGroup), ids::RHYME_PAIRS, QRect(56, 104, 50, 22)),
-        int(RhymeMode::Pairs));
-    rhyme_->addButton(place(new QRadioButton("Alternate", poemGroup), ids::RHYME_ALTERNATE,
-                            QRect(108, 104, 78, 22)),
-                      int(RhymeMode::Alternate));
+    rhyme_ = placeRadioGroup(
+        poemGroup,
+        {{"Pairs", ids::RHYME_PAIRS, QRect(56, 104, 50, 22), int(RhymeMode::Pairs)},
+         {"Alternate", ids::RHYME_ALTERNATE, QRect(108, 104, 78, 22), int(RhymeMode::Alternate)}});
 
     auto* webGroup = placeGroup(this, "Web Page Fill", QRect(8, 476, 580, 52));
     placeLabel(webGroup, "http://", QRect(8, 22, 40, 22));

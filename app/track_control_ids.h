@@ -11,7 +11,7 @@ namespace trackids {
 
 constexpr int SHRED = 1003;
 constexpr int TEXT_AREA = 1004;
-constexpr int FRAGMENT_SIZES[] = {1011, 1012, 1013}; // "3", "4", "5"
+constexpr std::array<int, 3> FRAGMENT_SIZES = {1011, 1012, 1013}; // "3", "4", "5"
 constexpr int PREFIX = 1014;
 constexpr int SUFFIX = 1015;
 constexpr int OPEN = 1016;

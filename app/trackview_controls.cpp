@@ -5,12 +5,9 @@
 #include "app/qt_text_area.h"
 #include "app/track_control_ids.h"
 #include "app/trackview.h"
-#include "engine/text_model.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include <vector>
 
@@ -42,32 +39,19 @@ void trackview::buildControls() {
     placeButton(webGroup, trackids::WEB_GO, "webgo", QRect(220, 18, 62, 28));
 
     auto* snipGroup = placeGroup(this, "Snip size (# words per cut)", QRect(8, 358, 290, 48));
-    snipSize_ = new QButtonGroup(snipGroup);
-    for (int size = 1; size <= MAX_SNIP_SIZE; ++size) {
-        snipSize_->addButton(place(new QRadioButton(QString::number(size), snipGroup),
-                                   trackids::SNIP_SIZES[size - 1],
-                                   QRect(12 + 60 * (size - 1), 20, 50, 22)),
-                             size);
-    }
+    snipSize_ = placeRadioGroup(snipGroup,
+                                numberChoices(1, trackids::SNIP_SIZES, QRect(12, 20, 50, 22), 60));
 
     auto* shredder = placeGroup(this, "Word Shredder", QRect(306, 302, 286, 104));
     placeButton(shredder, trackids::SHRED, "shred", QRect(8, 22, 64, 28));
     auto* typeGroup = placeGroup(shredder, "Fragment Type", QRect(78, 16, 200, 40));
-    fragmentType_ = new QButtonGroup(typeGroup);
-    fragmentType_->addButton(
-        place(new QRadioButton("Prefix", typeGroup), trackids::PREFIX, QRect(8, 16, 80, 20)),
-        int(FragmentType::Prefix));
-    fragmentType_->addButton(
-        place(new QRadioButton("Suffix", typeGroup), trackids::SUFFIX, QRect(100, 16, 80, 20)),
-        int(FragmentType::Suffix));
+    fragmentType_ = placeRadioGroup(
+        typeGroup,
+        {{"Prefix", trackids::PREFIX, QRect(8, 16, 80, 20), int(FragmentType::Prefix)},
+         {"Suffix", trackids::SUFFIX, QRect(100, 16, 80, 20), int(FragmentType::Suffix)}});
     auto* sizeGroup = placeGroup(shredder, "Fragment Size (# letters)", QRect(78, 58, 200, 40));
-    fragmentSize_ = new QButtonGroup(sizeGroup);
-    for (int i = 0; i < 3; ++i) {
-        const int letters = i + 3;
-        fragmentSize_->addButton(place(new QRadioButton(QString::number(letters), sizeGroup),
-                                       trackids::FRAGMENT_SIZES[i], QRect(8 + 60 * i, 16, 50, 20)),
-                                 letters);
-    }
+    fragmentSize_ = placeRadioGroup(
+        sizeGroup, numberChoices(3, trackids::FRAGMENT_SIZES, QRect(8, 16, 50, 20), 60));
 }
 
 void trackview::addTooltips() {
