@@ -27,8 +27,8 @@ struct RtfToken {
     std::size_t offset = 0; // where the token starts in the lexed text
     bool hasParameter = false;
     long long parameter = 0; // a control word's number, held within ±2^31
-    unsigned char byte = 0;  // the byte of a hexByte
-    bool cutShort = false;   // a brokenHex with fewer than two bytes after it
+    unsigned char byte = 0;  // the byte of a HexByte
+    bool cutShort = false;   // a BrokenHex with fewer than two bytes after it
 
     long long parameterOr(long long fallback) const { return hasParameter ? parameter : fallback; }
 };
