@@ -1,5 +1,7 @@
 #include "render/utf8.h"
 
+#include "render/text_encoding.h"
+
 namespace zv {
 
 namespace {
@@ -106,28 +108,10 @@ std::size_t wellFormedUtf8Length(std::string_view bytes) {
 }
 
 std::string windows1252ToUtf8(std::string_view bytes) {
-    // U+0080 to U+009F stand for the bytes the code page leaves unassigned.
-    static constexpr char16_t highControls[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 8);
-    for (const char byte : bytes) {
-        const unsigned char value = static_cast<unsigned char>(byte);
-        if (value < 0x80) {
-            text += byte;
-            continue;
-        }
-        const char16_t code = value < 0xA0 ? highControls[value - 0x80] : char16_t(value);
-        if (code < 0x800) {
-            text += char(0xC0 | (code >> 6));
-        } else {
-            text += char(0xE0 | (code >> 12));
-            text += char(0x80 | ((code >> 6) & 0x3F));
-        }
-        text += char(0x80 | (code & 0x3F));
-    }
+    for (const char byte : bytes)
+        appendUtf8(text, windows1252Character(static_cast<unsigned char>(byte)));
     return text;
 }
 

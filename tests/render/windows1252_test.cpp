@@ -1,5 +1,6 @@
 #include "render/rtf_importer.h"
 #include "render/rtf_reader.h"
+#include "render/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,14 @@ TEST(RtfWindows1252, ReaderAndImporterDecodeEveryByteOfTheCodePage) {
         const std::string expected = "<" + utf8(character) + ">";
         EXPECT_EQ(rtfToText(rtf), expected) << rtf;
         EXPECT_EQ(importRtf(rtf).plainText(), expected) << rtf;
+    }
+}
+
+// A text file that is not UTF-8 is read as Windows-1252 through the same code page.
+TEST(Windows1252, FileTextDecodesEveryByteOfTheCodePage) {
+    for (const auto& [byte, character] : WINDOWS_1252) {
+        const std::string bytes = {'<', char(byte), '>'};
+        EXPECT_EQ(windows1252ToUtf8(bytes), "<" + utf8(character) + ">") << std::hex << byte;
     }
 }
 
