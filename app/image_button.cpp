@@ -1,6 +1,6 @@
 #include "app/image_button.h"
 
-#include "app/button_labels.h"
+#include "labels/button_labels.h"
 #include "app/pictures.h"
 
 #include <QPainter>

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the names in the project's own sources against the naming convention in .clang-tidy.
+# Checks that the includes follow the layers (scripts/check_layers.sh), then the names in the
+# project's own sources against the naming convention in .clang-tidy.
 # Runs over the translation units of the build's compile commands (build/, and build-fuzz/
 # for the fuzzers when scripts/fuzz.sh has configured it); generated and third-party files
 # are left out. Any finding fails the run; the findings are printed, the whole output is kept
@@ -7,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-folders='app|bench|cli|db|effects|engine|fill|fuzz|home|poems|render|tests|tools|words_service'
+bash scripts/check_layers.sh
+folders='app|bench|cli|db|effects|engine|fill|fuzz|home|labels|poems|render|tests|tools|words_service'
 
 tidy_runner=$(command -v run-clang-tidy || command -v run-clang-tidy-14) || {
     echo "run-clang-tidy not found; scripts/install-deps.sh installs clang-tidy" >&2

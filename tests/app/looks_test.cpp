@@ -6,7 +6,7 @@
 
 #include "app/authors_dialog.h"
 #include "app/bookname_dialog.h"
-#include "app/button_labels.h"
+#include "labels/button_labels.h"
 #include "app/control_ids.h"
 #include "app/customwait_dialog.h"
 #include "app/image_button.h"

@@ -2,7 +2,7 @@
 // the file and the clipboard are cut from white paper, the commands that rework the text from
 // yellow newsprint, the buttons that open, close and answer windows from grey-blue card; a few
 // carry a symbol in red ribbon ink before their label.
-#include "app/button_labels.h"
+#include "labels/button_labels.h"
 #include "tools/picturegen/paper.h"
 #include "tools/picturegen/picture_sets.h"
 
