@@ -7,15 +7,33 @@ function(zv_subsystem name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# zv_test_suite(NAME FOLDER DEPENDS ...): one GoogleTest executable of every .cpp in FOLDER.
-function(zv_test_suite name folder)
+# How long a suite of each label may run before ctest stops it: the unit suites run in seconds,
+# the ones that start the word service, the windows or the web engine take longer.
+set(ZV_SUITE_TIMEOUT_unit 120)
+set(ZV_SUITE_TIMEOUT_data 300)
+set(ZV_SUITE_TIMEOUT_window 300)
+set(ZV_SUITE_TIMEOUT_browser 600)
+set(ZV_SUITE_TIMEOUT_cli 300)
+
+# zv_label_test(NAME LABEL): gives the test NAME its ctest label (`ctest -L unit`) and the
+# label's timeout.
+function(zv_label_test name label)
+    if(NOT DEFINED ZV_SUITE_TIMEOUT_${label})
+        message(FATAL_ERROR "test ${name}: unknown label ${label}")
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${ZV_SUITE_TIMEOUT_${label}})
+endfunction()
+
+# zv_test_suite(NAME FOLDER LABEL DEPENDS ...): one GoogleTest executable of every .cpp in
+# FOLDER, labelled LABEL.
+function(zv_test_suite name folder label)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    zv_label_test(${name} ${label})
 endfunction()
 
 # zv_reads_word_database(TARGET): TARGET opens the database the build made (ZV_WORDS_DB), so
