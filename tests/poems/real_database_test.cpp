@@ -4,6 +4,7 @@
 #include "poem_database_fixture.h"
 
 #include "db/word_database.h"
+#include "engine/word_marks.h"
 #include "poems/poem_command.h"
 #include "render/memory_text_area.h"
 #include "sample_prose.h"
@@ -77,7 +78,7 @@ TEST_F(RealDatabase, CoupletsEndOnWordsThatRhyme) {
         ASSERT_EQ(lines.size() % 3, 0u) << *html;
         for (std::size_t couplet = 0; couplet < lines.size(); couplet += 3) {
             const std::string first = lastWordOf(lines[couplet]);
-            if (first == "NOTFOUND")
+            if (first.empty()) // no database word served the line's end
                 continue;
             EXPECT_TRUE(rhyme(first, lastWordOf(lines[couplet + 1]))) << *html;
             EXPECT_EQ(lines[couplet + 2], "");
@@ -95,13 +96,15 @@ TEST_F(RealDatabase, QuatrainsRhymeAlternately) {
         const std::optional<std::string> html =
             poem(PoemKind::Regular, {6, 9, RhymeMode::Alternate});
         ASSERT_TRUE(html);
+        // A line end no database word serves stays empty.
+        EXPECT_EQ(lowerCase(*html).find("notfound"), std::string::npos) << *html;
         const std::vector<std::string> lines = linesOf(*html);
         ASSERT_GE(lines.size(), 10u) << *html;
         ASSERT_EQ(lines.size() % 5, 0u) << *html;
         for (std::size_t quatrain = 0; quatrain < lines.size(); quatrain += 5) {
             const std::string first = lastWordOf(lines[quatrain]);
             const std::string second = lastWordOf(lines[quatrain + 1]);
-            if (first == "NOTFOUND" || second == "NOTFOUND")
+            if (first.empty() || second.empty()) // no database word served a line's end
                 continue;
             EXPECT_TRUE(rhyme(first, lastWordOf(lines[quatrain + 2]))) << *html;
             // When the second line's group has no word left above the random start, the
@@ -123,6 +126,7 @@ TEST_F(RealDatabase, EveryKindBuildsAPoem) {
             ASSERT_TRUE(html) << int(kind);
             EXPECT_GE(linesOf(*html).size(), 3u) << *html;
             EXPECT_EQ(html->find("NORHYME"), std::string::npos);
+            EXPECT_EQ(lowerCase(*html).find("notfound"), std::string::npos) << *html;
         }
     }
     EXPECT_TRUE(dialogs.messages.empty());
