@@ -20,6 +20,8 @@ std::string createFromFile(const std::string& databasePath, MessageLog& messages
                            const std::string& file, bool excludeShort) {
     if (!TextFileReader(file).isOpen())
         throw UsageError("cannot read " + file);
+    if (isBinaryFile(file))
+        throw NotTextInput(notTextFileMessage(file));
     const std::string fileName = std::filesystem::path(file).filename().string();
     const std::optional<NewWordbook> book = createWordbook(databasePath, messages, fileName);
     if (!book) {
