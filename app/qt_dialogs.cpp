@@ -8,7 +8,6 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrinterInfo>
 
@@ -31,9 +30,7 @@ void QtDialogs::showMessage(const std::string& text, const std::string& caption)
 }
 
 QWidget* QtDialogs::waitHost() const {
-    if (auto* window = qobject_cast<QMainWindow*>(owner_); window && window->centralWidget())
-        return window->centralWidget();
-    return owner_;
+    return waitHostOf(owner_);
 }
 
 void QtDialogs::showWaitMessage() {
