@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace zv {
 namespace {
@@ -25,6 +26,9 @@ namespace {
 constexpr const char* PRINT_ERROR_CAPTION = "Zivureduv print error";
 constexpr const char* OPEN_ERROR_CAPTION = "Zivureduv";
 constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
+// The start-up font's style, which "fdefaults.txt" has no room for.
+constexpr const char* FONT_BOLD_KEY = "font/bold";
+constexpr const char* FONT_ITALIC_KEY = "font/italic";
 constexpr int OPENED_LINES = 75;
 // Empty and one-character lines of an opened file are left out.
 constexpr std::size_t SHORTEST_OPENED_LINE = 2;
@@ -44,6 +48,9 @@ void Czivureduv4View::applyFontDefaults() {
         font.setFamilies({QString::fromStdString(defaults->face)});
     if (defaults && defaults->twips > 0 && defaults->twips <= 32767)
         font.setPointSizeF(defaults->twips / 20.0);
+    const QSettings settings;
+    font.setBold(settings.value(FONT_BOLD_KEY, false).toBool());
+    font.setItalic(settings.value(FONT_ITALIC_KEY, false).toBool());
     textArea_->setChosenFont(font);
 }
 
@@ -53,9 +60,14 @@ void Czivureduv4View::fontCommand() {
         const std::string path = (homeFolder_ + "/" + FONT_DEFAULTS_FILE).toStdString();
         const auto error =
             writeFontDefaults(path, {chosen.family().toStdString(), twipsOf(chosen)});
-        if (error)
+        if (error) {
             dialogs_.showMessage(fileErrorMessage(*error, path), FILE_ERROR_CAPTION);
-        return !error;
+            return false;
+        }
+        QSettings settings;
+        settings.setValue(FONT_BOLD_KEY, chosen.bold());
+        settings.setValue(FONT_ITALIC_KEY, chosen.italic());
+        return true;
     });
 }
 
