@@ -10,7 +10,7 @@
 #include "app/track_window_place.h"
 #include "app/trackview.h"
 #include "engine/file_error_report.h"
-#include "engine/first_lines.h"
+#include "engine/joined_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_file.h"
 #include "engine/text_model.h"
@@ -29,7 +29,6 @@ constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
 // The start-up font's style, which "fdefaults.txt" has no room for.
 constexpr const char* FONT_BOLD_KEY = "font/bold";
 constexpr const char* FONT_ITALIC_KEY = "font/italic";
-constexpr int OPENED_LINES = 75;
 // Empty and one-character lines of an opened file are left out.
 constexpr std::size_t SHORTEST_OPENED_LINE = 2;
 
@@ -82,9 +81,9 @@ void Czivureduv4View::printCommand() {
 }
 
 void Czivureduv4View::openCommand() {
-    const bool opened = openTextFile(
-        *textArea_, dialogs_, UndoCopy::Store, OPENED_LINES, [](std::string_view file) {
-            return collapseSpaces(firstLines(file, OPENED_LINES, SHORTEST_OPENED_LINE));
+    const bool opened =
+        openTextFile(*textArea_, dialogs_, UndoCopy::Store, [](std::string_view file) {
+            return collapseSpaces(joinLines(file, SHORTEST_OPENED_LINE));
         });
     if (opened)
         textUnsaved_ = false;
@@ -107,7 +106,10 @@ bool Czivureduv4View::saveCommand() {
 }
 
 bool Czivureduv4View::mayDiscardText() {
-    const bool unsaved = textUnsaved_ && !textArea_->toPlainText().trimmed().isEmpty();
+    UnsavedText unsaved;
+    unsaved.mainWindow = textUnsaved_ && !textArea_->toPlainText().trimmed().isEmpty();
+    for (const trackview* track : tracks_)
+        unsaved.tracks = unsaved.tracks || (track && track->holdsUnsavedText());
     return zv::mayDiscardText(unsaved, dialogs_, [this] { return saveCommand(); });
 }
 
@@ -119,6 +121,9 @@ void Czivureduv4View::newCommand() {
     textArea_->cut();
     textArea_->setFocus();
     textUnsaved_ = false;
+    for (trackview* track : tracks_)
+        if (track)
+            track->clearText();
 }
 
 void Czivureduv4View::openUserGuide() {
