@@ -31,6 +31,12 @@ std::vector<std::string> linesOf(const std::string& html) {
     return lines;
 }
 
+// A line whose end no database word served ends in the space after its last text word, or is
+// empty.
+bool endsInADatabaseWord(const std::string& line) {
+    return !line.empty() && line.back() != ' ';
+}
+
 std::string lastWordOf(const std::string& line) {
     std::istringstream words(line);
     std::string word;
@@ -77,9 +83,9 @@ TEST_F(RealDatabase, CoupletsEndOnWordsThatRhyme) {
         ASSERT_GE(lines.size(), 6u) << *html;
         ASSERT_EQ(lines.size() % 3, 0u) << *html;
         for (std::size_t couplet = 0; couplet < lines.size(); couplet += 3) {
-            const std::string first = lastWordOf(lines[couplet]);
-            if (first.empty()) // no database word served the line's end
+            if (!endsInADatabaseWord(lines[couplet]))
                 continue;
+            const std::string first = lastWordOf(lines[couplet]);
             EXPECT_TRUE(rhyme(first, lastWordOf(lines[couplet + 1]))) << *html;
             EXPECT_EQ(lines[couplet + 2], "");
             ++checked;
@@ -102,10 +108,10 @@ TEST_F(RealDatabase, QuatrainsRhymeAlternately) {
         ASSERT_GE(lines.size(), 10u) << *html;
         ASSERT_EQ(lines.size() % 5, 0u) << *html;
         for (std::size_t quatrain = 0; quatrain < lines.size(); quatrain += 5) {
+            if (!endsInADatabaseWord(lines[quatrain]) || !endsInADatabaseWord(lines[quatrain + 1]))
+                continue;
             const std::string first = lastWordOf(lines[quatrain]);
             const std::string second = lastWordOf(lines[quatrain + 1]);
-            if (first.empty() || second.empty()) // no database word served a line's end
-                continue;
             EXPECT_TRUE(rhyme(first, lastWordOf(lines[quatrain + 2]))) << *html;
             // When the second line's group has no word left above the random start, the
             // fourth line rhymes with the first.
