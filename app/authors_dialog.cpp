@@ -4,6 +4,7 @@
 #include "app/customwait_dialog.h"
 #include "app/pictures.h"
 #include "app/shell_dialogs.h"
+#include "engine/text_file.h"
 #include "fill/classic_authors.h"
 #include "fill/wordbook_catalogue.h"
 
@@ -73,12 +74,20 @@ void authors::createWordbook() {
     const QString path = dialogs_.openFileName("Text file (*.txt)");
     if (path.isEmpty())
         return;
-    const std::optional<NewWordbook> book =
-        zv::createWordbook(databasePath_, dialogs_, QFileInfo(path).fileName().toStdString());
+    const std::string fileName = QFileInfo(path).fileName().toStdString();
+    if (isBinaryFile(path.toStdString())) {
+        dialogs_.showMessage(notTextFileMessage(fileName), NOT_TEXT_FILE_CAPTION);
+        return;
+    }
+    const std::optional<NewWordbook> book = zv::createWordbook(databasePath_, dialogs_, fileName);
     if (!book)
         return;
     customwait loader(book->tableName, path.toStdString(), databasePath_, dialogs_, this);
     dialogs_.execDialog(loader);
+    // A book that a stopped or refused load left empty would only clutter the list.
+    if (loader.stoppedBeforeAnyRow())
+        zv::deleteWordbook(databasePath_, dialogs_, book->bookName,
+                           [](const std::string&, const std::string&) { return true; });
     refreshWordbooks();
     authorList_->setCurrentIndex(0);
     wordbookList_->setCurrentIndex(wordbookList_->count() - 1);

@@ -73,7 +73,7 @@ void customwait::startLoading() {
         return;
     }
     worker_ = std::thread([this, database = std::move(database)] {
-        loadWordbook(*database, load_);
+        rowsStored_ = loadWordbook(*database, load_);
         database->close();
         workerEnded_ = true;
     });

@@ -33,6 +33,9 @@ class customwait : public QDialog, public FormControls {
     ~customwait() override;
 
     bool isLoading() const { return worker_.joinable(); }
+    // Once the dialog has closed: whether it stored no row without having read the file to its
+    // end (never started, stopped, or refused by the database).
+    bool stoppedBeforeAnyRow() const { return rowsStored_ == 0 && (!workerEnded_ || load_.stop); }
     // Closing the window while loading stops the load instead.
     void reject() override;
 
@@ -51,6 +54,7 @@ class customwait : public QDialog, public FormControls {
     WordbookLoad load_;
     std::thread worker_;
     std::atomic<bool> workerEnded_{false};
+    int rowsStored_ = 0; // written by the worker, read once it has been joined
     QProgressBar* progress_ = nullptr;
     QTimer* timer_ = nullptr;
     QPixmap background_;

@@ -4,10 +4,10 @@
 
 namespace zv {
 
-bool mayDiscardText(bool unsaved, ShellDialogs& dialogs, const std::function<bool()>& save) {
-    if (!unsaved)
+bool mayDiscardText(UnsavedText unsaved, ShellDialogs& dialogs, const std::function<bool()>& save) {
+    if (!unsaved.mainWindow && !unsaved.tracks)
         return true;
-    switch (dialogs.askDiscard(DISCARD_QUESTION)) {
+    switch (dialogs.askDiscard(unsaved.tracks ? DISCARD_WITH_TRACKS_QUESTION : DISCARD_QUESTION)) {
     case DiscardChoice::Save:
         return save();
     case DiscardChoice::Discard:

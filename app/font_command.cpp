@@ -8,12 +8,6 @@
 namespace zv {
 namespace {
 
-QTextCharFormat firstCharacterFormat(QTextDocument& document) {
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::NextCharacter);
-    return cursor.charFormat();
-}
-
 // The dialog works in tenths of points, which the text area keeps as twips.
 double pointSizeOf(const QFont& font) {
     return qRound(font.pointSizeF() * 10) / 10.0;
@@ -23,26 +17,20 @@ double pointSizeOf(const QFont& font) {
 
 void runFontCommand(QtTextArea& area, ShellDialogs& dialogs, const FontChoiceCheck& check) {
     area.selectAll();
-    const QTextCharFormat current = firstCharacterFormat(*area.document());
-    const QFont shown = current.font().resolve(area.document()->defaultFont());
+    const QFont shown = area.chosenQtFont();
     const std::optional<QFont> chosen = dialogs.chooseFont(shown);
     if (chosen && (!check || check(*chosen))) {
-        QTextCharFormat format;
-        format.setFontFamilies({chosen->family()});
-        format.setFontPointSize(pointSizeOf(*chosen));
-        if (chosen->bold() != shown.bold()) {
-            format.setFontWeight(chosen->bold() ? QFont::Bold : QFont::Normal);
-        }
-        if (chosen->italic() != shown.italic()) {
-            format.setFontItalic(chosen->italic());
-        }
-        if (chosen->underline() != shown.underline()) {
-            format.setFontUnderline(chosen->underline());
-        }
-        area.mergeCurrentCharFormat(format);
         QFont chosenFont(chosen->family());
         chosenFont.setPointSizeF(pointSizeOf(*chosen));
+        chosenFont.setBold(chosen->bold());
+        chosenFont.setItalic(chosen->italic());
+        // Face, size, bold and italic go to the whole text with the chosen font.
         area.setChosenFont(chosenFont);
+        if (chosen->underline()) {
+            QTextCharFormat underline;
+            underline.setFontUnderline(true);
+            area.mergeCurrentCharFormat(underline);
+        }
     }
     area.setFocus();
 }

@@ -42,6 +42,9 @@ Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialo
         connect(button, &QAbstractButton::pressed, this, [this] { dialogs_.showWaitMessage(); });
         button->installEventFilter(this);
     }
+    // Enter in the web address box asks for the page as "webgo" does.
+    connect(control<QLineEdit>(ids::WEB_ADDRESS), &QLineEdit::returnPressed,
+            control<QAbstractButton>(ids::WEB_GO), &QAbstractButton::click);
     // The form's own undo copy is the only undo; the editor keeps no history of its own.
     textArea_->setUndoRedoEnabled(false);
     connect(textArea_->document(), &QTextDocument::contentsChanged, this,

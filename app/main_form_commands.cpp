@@ -10,7 +10,7 @@
 #include "app/track_window_place.h"
 #include "app/trackview.h"
 #include "engine/file_error_report.h"
-#include "engine/first_lines.h"
+#include "engine/joined_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_file.h"
 #include "engine/text_model.h"
@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace zv {
 namespace {
@@ -25,7 +26,9 @@ namespace {
 constexpr const char* PRINT_ERROR_CAPTION = "Zivureduv print error";
 constexpr const char* OPEN_ERROR_CAPTION = "Zivureduv";
 constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
-constexpr int OPENED_LINES = 75;
+// The start-up font's style, which "fdefaults.txt" has no room for.
+constexpr const char* FONT_BOLD_KEY = "font/bold";
+constexpr const char* FONT_ITALIC_KEY = "font/italic";
 // Empty and one-character lines of an opened file are left out.
 constexpr std::size_t SHORTEST_OPENED_LINE = 2;
 
@@ -44,6 +47,9 @@ void Czivureduv4View::applyFontDefaults() {
         font.setFamilies({QString::fromStdString(defaults->face)});
     if (defaults && defaults->twips > 0 && defaults->twips <= 32767)
         font.setPointSizeF(defaults->twips / 20.0);
+    const QSettings settings;
+    font.setBold(settings.value(FONT_BOLD_KEY, false).toBool());
+    font.setItalic(settings.value(FONT_ITALIC_KEY, false).toBool());
     textArea_->setChosenFont(font);
 }
 
@@ -53,9 +59,14 @@ void Czivureduv4View::fontCommand() {
         const std::string path = (homeFolder_ + "/" + FONT_DEFAULTS_FILE).toStdString();
         const auto error =
             writeFontDefaults(path, {chosen.family().toStdString(), twipsOf(chosen)});
-        if (error)
+        if (error) {
             dialogs_.showMessage(fileErrorMessage(*error, path), FILE_ERROR_CAPTION);
-        return !error;
+            return false;
+        }
+        QSettings settings;
+        settings.setValue(FONT_BOLD_KEY, chosen.bold());
+        settings.setValue(FONT_ITALIC_KEY, chosen.italic());
+        return true;
     });
 }
 
@@ -70,9 +81,9 @@ void Czivureduv4View::printCommand() {
 }
 
 void Czivureduv4View::openCommand() {
-    const bool opened = openTextFile(
-        *textArea_, dialogs_, UndoCopy::Store, OPENED_LINES, [](std::string_view file) {
-            return collapseSpaces(firstLines(file, OPENED_LINES, SHORTEST_OPENED_LINE));
+    const bool opened =
+        openTextFile(*textArea_, dialogs_, UndoCopy::Store, [](std::string_view file) {
+            return collapseSpaces(joinLines(file, SHORTEST_OPENED_LINE));
         });
     if (opened)
         textUnsaved_ = false;
@@ -95,7 +106,10 @@ bool Czivureduv4View::saveCommand() {
 }
 
 bool Czivureduv4View::mayDiscardText() {
-    const bool unsaved = textUnsaved_ && !textArea_->toPlainText().trimmed().isEmpty();
+    UnsavedText unsaved;
+    unsaved.mainWindow = textUnsaved_ && !textArea_->toPlainText().trimmed().isEmpty();
+    for (const trackview* track : tracks_)
+        unsaved.tracks = unsaved.tracks || (track && track->holdsUnsavedText());
     return zv::mayDiscardText(unsaved, dialogs_, [this] { return saveCommand(); });
 }
 
@@ -107,6 +121,9 @@ void Czivureduv4View::newCommand() {
     textArea_->cut();
     textArea_->setFocus();
     textUnsaved_ = false;
+    for (trackview* track : tracks_)
+        if (track)
+            track->clearText();
 }
 
 void Czivureduv4View::openUserGuide() {

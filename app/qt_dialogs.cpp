@@ -1,6 +1,7 @@
 #include "app/qt_dialogs.h"
 
 #include "app/filetype_dialog.h"
+#include "app/message_box.h"
 #include "app/wait_message.h"
 
 #include <QDesktopServices>
@@ -8,7 +9,6 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrinterInfo>
 
@@ -26,14 +26,12 @@ void QtDialogs::showMessage(const std::string& text, const std::string& caption)
         std::cerr << caption << ": " << text << '\n';
         return;
     }
-    QMessageBox::information(owner_, QString::fromStdString(caption), QString::fromStdString(text),
-                             QMessageBox::Ok);
+    showMessageBox(owner_, QMessageBox::Information, QString::fromStdString(caption),
+                   QString::fromStdString(text), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QWidget* QtDialogs::waitHost() const {
-    if (auto* window = qobject_cast<QMainWindow*>(owner_); window && window->centralWidget())
-        return window->centralWidget();
-    return owner_;
+    return waitHostOf(owner_);
 }
 
 void QtDialogs::showWaitMessage() {
@@ -93,8 +91,8 @@ bool QtDialogs::openUrl(const QUrl& url) {
 }
 
 DiscardChoice QtDialogs::askDiscard(const std::string& question) {
-    const auto answer = QMessageBox::question(
-        owner_, "Zivureduv", QString::fromStdString(question),
+    const auto answer = showMessageBox(
+        owner_, QMessageBox::Question, "Zivureduv", QString::fromStdString(question),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return DiscardChoice::Save;
@@ -108,9 +106,9 @@ int QtDialogs::execDialog(QDialog& dialog) {
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& caption) {
-    return QMessageBox::question(owner_, QString::fromStdString(caption),
-                                 QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return showMessageBox(owner_, QMessageBox::Question, QString::fromStdString(caption),
+                          QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                          QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::unique_ptr<ShellDialogs> QtDialogs::dialogsFor(QWidget& window) {

@@ -81,16 +81,23 @@ SystemLook QtTextArea::systemLook() const {
 
 FontDescription QtTextArea::chosenFont() const {
     const int halfPoints = qRound(chosenFont_.pointSizeF() * 2);
-    return FontDescription{chosenFont_.family().toStdString(), halfPoints / 2, halfPoints};
+    return FontDescription{chosenFont_.family().toStdString(), halfPoints / 2, halfPoints,
+                           chosenFont_.bold(), chosenFont_.italic()};
 }
 
 void QtTextArea::setChosenFont(const QFont& font) {
     chosenFont_ = font;
     document()->setDefaultFont(font);
+    mergeCurrentCharFormat(chosenFormat());
+}
+
+QTextCharFormat QtTextArea::chosenFormat() const {
     QTextCharFormat format;
-    format.setFontFamilies({font.family()});
-    format.setFontPointSize(font.pointSizeF());
-    mergeCurrentCharFormat(format);
+    format.setFontFamilies({chosenFont_.family()});
+    format.setFontPointSize(chosenFont_.pointSizeF());
+    format.setFontWeight(chosenFont_.bold() ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chosenFont_.italic());
+    return format;
 }
 
 bool QtTextArea::canInsertFromMimeData(const QMimeData* source) const {
@@ -100,11 +107,8 @@ bool QtTextArea::canInsertFromMimeData(const QMimeData* source) const {
 void QtTextArea::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText())
         return;
-    QTextCharFormat format;
-    format.setFontFamilies({chosenFont_.family()});
-    format.setFontPointSize(chosenFont_.pointSizeF());
     QTextCursor cursor = textCursor();
-    cursor.insertText(source->text(), format);
+    cursor.insertText(source->text(), chosenFormat());
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -22,7 +22,8 @@ class QtTextArea : public QTextEdit, public TextArea {
     SystemLook systemLook() const override;
     FontDescription chosenFont() const override;
 
-    // The font of the area's results and of pasted text; it also becomes the font of new text.
+    // The font of the area's results and of pasted text, its bold and italic included; it also
+    // becomes the font of new text.
     void setChosenFont(const QFont& font);
     const QFont& chosenQtFont() const { return chosenFont_; }
 
@@ -33,6 +34,9 @@ class QtTextArea : public QTextEdit, public TextArea {
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
+    // The chosen font's face, size, bold and italic as a character format.
+    QTextCharFormat chosenFormat() const;
+
     QFont chosenFont_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace zv {
@@ -29,15 +30,36 @@ void pasteText(QtTextArea& area, QLineEdit& webAddress, UndoCopy undo) {
     area.paste();
 }
 
-bool openTextFile(QtTextArea& area, ShellDialogs& dialogs, UndoCopy undo, int lines,
+namespace {
+
+bool isRtf(std::string_view file) {
+    return file.substr(0, 5) == "{\\rtf";
+}
+
+// The text of the chosen file; nothing for a cancelled dialog, a file that cannot be read, or
+// one holding a NUL byte, which is refused with a message.
+std::optional<std::string> readOpenedFile(const QString& path, ShellDialogs& dialogs) {
+    if (path.size() <= 1)
+        return std::nullopt;
+    if (isBinaryFile(path.toStdString())) {
+        dialogs.showMessage(notTextFileMessage(QFileInfo(path).fileName().toStdString()),
+                            NOT_TEXT_FILE_CAPTION);
+        return std::nullopt;
+    }
+    return readTextFile(path.toStdString());
+}
+
+} // namespace
+
+bool openTextFile(QtTextArea& area, ShellDialogs& dialogs, UndoCopy undo,
                   const std::function<std::string(std::string_view file)>& shown) {
     if (undo == UndoCopy::Store)
         saveUndo(area);
-    const QString path = dialogs.openFileName("Text file (*.txt)");
-    std::optional<std::string> file;
-    if (path.size() > 1)
-        file = readTextFile(path.toStdString(), lines);
-    if (file && !displayHtml(area, shown(*file)))
+    const std::optional<std::string> file =
+        readOpenedFile(dialogs.openFileName("Text file (*.txt)"), dialogs);
+    if (file && isRtf(*file))
+        area.setRtf(*file);
+    else if (file && !displayHtml(area, shown(*file)))
         showUnshownResult(dialogs);
     area.scrollToTop();
     return file.has_value();

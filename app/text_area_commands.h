@@ -21,10 +21,11 @@ void cutText(QtTextArea& area, UndoCopy undo);
 // becomes the whole web address.
 void pasteText(QtTextArea& area, QLineEdit& webAddress, UndoCopy undo);
 
-// Asks for a text file and shows `shown` of its first `lines` lines in the area; a cancelled
-// dialog or a file that cannot be read leaves the text. The area scrolls to its first line
-// either way. True when a file was shown.
-bool openTextFile(QtTextArea& area, ShellDialogs& dialogs, UndoCopy undo, int lines,
+// Asks for a text file and shows `shown` of its whole text in the area; a file that begins
+// as RTF ("{\rtf") shows as the text it holds, looks included. A cancelled dialog or a file
+// that cannot be read leaves the text, and so does a file holding a NUL byte, which is refused
+// with a message. The area scrolls to its first line either way. True when a file was shown.
+bool openTextFile(QtTextArea& area, ShellDialogs& dialogs, UndoCopy undo,
                   const std::function<std::string(std::string_view file)>& shown);
 
 } // namespace zv

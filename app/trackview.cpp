@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTextDocument>
 
 namespace zv {
 
@@ -38,9 +39,11 @@ trackview::trackview(int track, RandomGenerator& generator, ShellDialogs& ownerD
     textArea_->document()->setDocumentMargin(10);
 
     addTooltips();
+    connect(textArea_->document(), &QTextDocument::contentsChanged, this,
+            [this] { textUnsaved_ = true; });
 
-    // Tab and Enter are taken away from every control of the window (the context menu keeps
-    // them for choosing its items).
+    // Tab and Enter are taken away from every control of the window but Enter in the web
+    // address box (the context menu keeps them for choosing its items).
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child != &contextMenu()) {
@@ -50,6 +53,15 @@ trackview::trackview(int track, RandomGenerator& generator, ShellDialogs& ownerD
 }
 
 trackview::~trackview() = default;
+
+bool trackview::holdsUnsavedText() const {
+    return textUnsaved_ && !textArea_->toPlainText().trimmed().isEmpty();
+}
+
+void trackview::clearText() {
+    textArea_->clear();
+    textUnsaved_ = false;
+}
 
 void trackview::showTrack() {
     if (isMinimized()) {
@@ -74,10 +86,14 @@ int trackview::fragmentSize() const {
 bool trackview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // In the web address box, Enter asks for the page as "webgo" does.
+            if (watched == control(trackids::WEB_ADDRESS))
+                control<QAbstractButton>(trackids::WEB_GO)->click();
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
             return true;
         default:
             break;

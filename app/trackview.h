@@ -44,6 +44,12 @@ class trackview : public QDialog, public FormControls {
     RandomGenerator& generator() { return generator_; }
     ShellDialogs& dialogs() { return *dialogs_; }
 
+    // Whether the area holds text that came from no file (typed, filled or made by a command):
+    // a track's text cannot be saved, so only an opened file's text is safe to throw away.
+    bool holdsUnsavedText() const;
+    // Empties the area for a new document.
+    void clearText();
+
     // Enter and the OK action do nothing in a track window.
     void accept() override {}
 
@@ -68,6 +74,7 @@ class trackview : public QDialog, public FormControls {
     QButtonGroup* fragmentType_ = nullptr;
     QButtonGroup* fragmentSize_ = nullptr;
     QPixmap background_;
+    bool textUnsaved_ = false;
 };
 
 // The title of track window 1 to TRACK_COUNT; track 2's differs from the others ("Zivureduv  2").

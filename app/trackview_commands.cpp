@@ -7,26 +7,21 @@
 #include "app/track_control_ids.h"
 #include "app/trackview.h"
 #include "app/web_fill_command.h"
-#include "engine/first_lines.h"
+#include "engine/joined_lines.h"
 #include "engine/text_area_operations.h"
 #include "engine/word_shredder.h"
 
 #include <QLineEdit>
 
 namespace zv {
-namespace {
-
-constexpr int OPENED_LINES = 100;
-
-} // namespace
 
 // Unlike the main form's commands, the track's open, cut and paste keep no undo copy; its
-// open takes up to 100 lines, keeps short and empty lines and leaves runs of spaces to the
-// display.
+// open keeps short and empty lines and leaves runs of spaces to the display.
 void trackview::buildCommandTable() {
     bind({trackids::OPEN}, [this] {
-        openTextFile(*textArea_, *dialogs_, UndoCopy::Skip, OPENED_LINES,
-                     [](std::string_view file) { return firstLines(file, OPENED_LINES); });
+        if (openTextFile(*textArea_, *dialogs_, UndoCopy::Skip,
+                         [](std::string_view file) { return joinLines(file); }))
+            textUnsaved_ = false;
     });
     bind({trackids::UNDO}, [this] { restoreUndo(*textArea_); });
     bind({trackids::FONT}, [this] { runFontCommand(*textArea_, *dialogs_); });

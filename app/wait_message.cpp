@@ -1,6 +1,7 @@
 #include "app/wait_message.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QVBoxLayout>
 
 namespace zv {
@@ -22,6 +23,12 @@ waitmessage::waitmessage(QWidget* host) : QFrame(host) {
     layout->addWidget(text, 1);
     setFixedSize(220, 72);
     hide();
+}
+
+QWidget* waitHostOf(QWidget* window) {
+    if (auto* frame = qobject_cast<QMainWindow*>(window); frame && frame->centralWidget())
+        return frame->centralWidget();
+    return window;
 }
 
 void waitmessage::showCentred() {

@@ -16,4 +16,7 @@ class waitmessage : public QFrame {
     void showCentred();
 };
 
+// The widget a window's wait message is centred in: a main window's form, else the window.
+QWidget* waitHostOf(QWidget* window);
+
 } // namespace zv

@@ -1,13 +1,10 @@
 #include "app/web_fill_command.h"
 
+#include "app/cancellable_wait.h"
 #include "fill/web_page_fill.h"
 
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QSettings>
-
-#include <exception>
-#include <thread>
 
 namespace zv {
 namespace {
@@ -15,25 +12,6 @@ namespace {
 CompanionService& companion() {
     static CompanionService service;
     return service;
-}
-
-// Runs the work on a thread of its own while this thread goes on painting; input waits until
-// the work is done.
-void waitWhilePainting(const std::function<void()>& work) {
-    QEventLoop loop;
-    std::exception_ptr failure;
-    std::thread worker([&] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 } // namespace
@@ -45,7 +23,10 @@ void runWebFillCommand(TextArea& area, Dialogs& dialogs, const QLineEdit& addres
                      .toString()
                      .toStdString();
     route.companion = &companion();
-    runWebPageFill(area, dialogs, addressBox.text().toStdString(), route, waitWhilePainting);
+    QWidget& window = *addressBox.window();
+    runWebPageFill(
+        area, dialogs, addressBox.text().toStdString(), route,
+        [&window](const std::function<void()>& work) { return waitWithCancel(window, work); });
 }
 
 } // namespace zv

@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/word_database_option.h"
+#include "cli/wordbook_lookup.h"
 #include "fill/author_text_fill.h"
 #include "fill/random_word_fill.h"
 #include "fill/wordbook_fill.h"
@@ -14,6 +15,13 @@ int runFill(CommandRun& run) {
     if (byAuthor && byWordbook)
         throw UsageError("--author and --wordbook exclude each other");
     const std::string databasePath = wordDatabasePath(run);
+    if (byWordbook) {
+        MessageLog messages;
+        if (!findWordbook(databasePath, messages, run.value("wordbook", ""))) {
+            run.error = messages.text();
+            return EXIT_CONVERSION_FAILED;
+        }
+    }
     const int status = runOnInputArea(
         run,
         [&](TextArea& area, Dialogs& dialogs) {

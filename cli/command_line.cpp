@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "engine/text_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,8 +51,11 @@ std::string readAll(int descriptor, const std::string& name, bool onlyRegularFil
     char buffer[65536];
     for (;;) {
         const ssize_t got = read(descriptor, buffer, sizeof buffer);
-        if (got == 0)
+        if (got == 0) {
+            if (bytes.find('\0') != std::string::npos)
+                throw NotTextInput(notTextFileMessage(name));
             return bytes;
+        }
         if (got < 0) {
             if (errno == EINTR)
                 continue;

@@ -16,6 +16,12 @@ constexpr int EXIT_CONVERSION_FAILED = 1;
 constexpr int EXIT_REQUEST_FAILED = 1; // a request that found no answer
 constexpr int EXIT_CHECK_FAILED = 2;
 constexpr int EXIT_USAGE = 64;
+constexpr int EXIT_NOT_TEXT = 65; // an input holding a NUL byte
+
+// An input that is no text file; main prints the message alone.
+struct NotTextInput : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // A wrong command line; main prints the message and the command's usage line.
 struct UsageError : std::runtime_error {
@@ -59,7 +65,8 @@ struct CommandRun {
 
 // The exact bytes of a file, or of standard input. A file that cannot be opened or read to its
 // end, one that is not a regular file (a folder, a device, a pipe) and any input larger than
-// 1 GB are usage errors, never an empty or endless input.
+// 1 GB are usage errors, never an empty or endless input; an input holding a NUL byte throws
+// NotTextInput.
 std::string readFileBytes(const std::string& path);
 std::string readStandardInput();
 

@@ -2,13 +2,13 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/word_database_option.h"
+#include "cli/wordbook_lookup.h"
 #include "db/word_database.h"
 #include "engine/text_file.h"
 #include "fill/fill_target.h"
 #include "fill/wordbook_catalogue.h"
 #include "fill/wordbook_loader.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace zv::cli {
@@ -20,6 +20,8 @@ std::string createFromFile(const std::string& databasePath, MessageLog& messages
                            const std::string& file, bool excludeShort) {
     if (!TextFileReader(file).isOpen())
         throw UsageError("cannot read " + file);
+    if (isBinaryFile(file))
+        throw NotTextInput(notTextFileMessage(file));
     const std::string fileName = std::filesystem::path(file).filename().string();
     const std::optional<NewWordbook> book = createWordbook(databasePath, messages, fileName);
     if (!book) {
@@ -64,16 +66,14 @@ int runWordbook(CommandRun& run) {
     } else if (action == "rename") {
         needArguments(run, 3, "rename needs OLD NEW");
         const std::string& name = run.arguments[1];
-        const std::vector<std::string> names = listWordbooks(databasePath, messages);
-        if (std::find(names.begin(), names.end(), name) != names.end())
+        if (findWordbook(databasePath, messages, name))
             renameWordbook(databasePath, messages, name,
                            [&] { return std::optional<std::string>(run.arguments[2]); });
-        else if (messages.text().empty()) // a rename of no book would change nothing silently
-            messages.showMessage("no wordbook is named " + name, "");
     } else if (action == "delete") {
         needArguments(run, 2, "delete needs NAME");
-        deleteWordbook(databasePath, messages, run.arguments[1],
-                       [](const std::string&, const std::string&) { return true; });
+        if (findWordbook(databasePath, messages, run.arguments[1]))
+            deleteWordbook(databasePath, messages, run.arguments[1],
+                           [](const std::string&, const std::string&) { return true; });
     } else {
         throw UsageError("needs list, create, rename or delete, not " + action);
     }

@@ -103,6 +103,9 @@ int runCommand(const CommandSpec& command, int argc, char** argv) {
                      command.name.c_str(), error.what(), synopsis(command).c_str(),
                      command.readsInput ? " [FILE]" : "");
         return EXIT_USAGE;
+    } catch (const NotTextInput& notText) {
+        std::fprintf(stderr, "%s\n", notText.what());
+        return EXIT_NOT_TEXT;
     }
 }
 

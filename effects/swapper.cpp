@@ -72,7 +72,8 @@ std::string swapWord(std::string_view word, SwapLookups& lookups, RandomGenerato
 }
 
 std::string swapText(std::string_view text, SwapLookups& lookups, RandomGenerator& generator) {
-    const TextIndex index(leadingWords(text, MAX_SWAP_WORDS));
+    const std::string_view reached = leadingWords(text, MAX_SWAP_WORDS);
+    const TextIndex index(reached);
     const int count = std::min(index.wordCount(), MAX_SWAP_WORDS);
     SwappedWords output(index.text().size() + std::size_t(count));
     std::unordered_map<std::string_view, int> lastPosition;
@@ -87,7 +88,13 @@ std::string swapText(std::string_view text, SwapLookups& lookups, RandomGenerato
         }
         lastPosition[word] = i;
     }
-    return output.take();
+    std::string swapped = output.take();
+    // The words past the limit, joined by single spaces as they stand, each followed by one.
+    if (reached.size() < text.size()) {
+        swapped += text.substr(reached.size() + 1);
+        swapped += ' ';
+    }
+    return swapped;
 }
 
 std::optional<std::string> runSwap(TextArea& area, Dialogs& dialogs, RandomGenerator& generator,

@@ -13,7 +13,7 @@
 
 namespace zv {
 
-// The most words of a text one swap reaches; the words after them are dropped.
+// The most words of a text one swap replaces; the words after them stay as they are.
 constexpr int MAX_SWAP_WORDS = 600;
 
 // What a swap asks the word database: the CLASSNUM of a word in wordlist, and the word of a
@@ -32,10 +32,11 @@ struct SwapLookups {
 // back as it was.
 std::string swapWord(std::string_view word, SwapLookups& lookups, RandomGenerator& generator);
 
-// The first MAX_SWAP_WORDS words of the text, each followed by one space: swapped when they pass
-// the stop-word test, else as they were. A word met again takes the word that stands at the
-// position of its last earlier occurrence in the output built so far, with no lookup or draw;
-// that is its earlier replacement as long as every replacement before it was one word.
+// Every word of the text, each followed by one space: of the first MAX_SWAP_WORDS, those that
+// pass the stop-word test swapped, the others and every later word as they were. A word met again
+// takes the word that stands at the position of its last earlier occurrence in the output built so
+// far, with no lookup or draw; that is its earlier replacement as long as every replacement before
+// it was one word.
 std::string swapText(std::string_view text, SwapLookups& lookups, RandomGenerator& generator);
 
 // The "replacer" button on the main text area, with the word database at databasePath.

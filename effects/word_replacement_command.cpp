@@ -25,7 +25,7 @@ std::optional<std::string> runWordReplacement(TextArea& area, Dialogs& dialogs,
     frame.collapsesSpaces = collapsesSpaces;
     return runTextCommand(
         area, dialogs, frame, [&](std::string_view plainText) -> std::optional<std::string> {
-            if (countWords(plainText) < 2)
+            if (countWords(plainText) < 2 || !holdsAWord(plainText))
                 return stopWithMessage(area, dialogs, NOT_ENOUGH_WORDS_TEXT,
                                        NOT_ENOUGH_WORDS_CAPTION);
             try {

@@ -20,11 +20,12 @@ std::string boardPageOf(std::string_view plainText) {
 
 std::optional<std::string> boardPageOfArea(const TextArea& area, Dialogs& dialogs) {
     const std::string rtf = area.rtf();
-    if (rtf.size() < BOARD_MIN_RTF_LENGTH) {
+    std::string plainText = plainTextOf(rtf);
+    if (rtf.size() < BOARD_MIN_RTF_LENGTH || !holdsAWord(plainText)) {
         showNotEnoughWords(dialogs);
         return std::nullopt;
     }
-    return boardPageOf(plainTextOf(rtf));
+    return boardPageOf(plainText);
 }
 
 bool writeBoardPage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath) {

@@ -26,6 +26,8 @@ std::optional<std::string> runMixCommand(TextArea& mainArea, Dialogs& dialogs,
     try {
         mix = settings.sequential ? mixSequential(tracks)
                                   : mixTracks(tracks, settings.filterRepeats, generator);
+        if (!mix)
+            dialogs.showMessage(EVERY_FADER_AT_MIN_TEXT, EVERY_FADER_AT_MIN_CAPTION);
     } catch (const MixTooLarge& tooLarge) {
         dialogs.showMessage(std::string("The mix would be too large: ") + tooLarge.what() + ".",
                             "MIX TOO LARGE");

@@ -20,14 +20,14 @@ std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
                                           const TextCommandFrame& frame,
                                           const TextComputation& compute) {
     const std::string rtf = area.rtf();
-    if (frame.checksMinimumText && !hasMinimumText(rtf)) {
+    const std::string plainText = frame.readsPlainText ? plainTextOf(rtf) : std::string();
+    if (frame.checksMinimumText && !(hasMinimumText(rtf) && holdsAWord(plainText))) {
         finishEdit(area, dialogs);
         showNotEnoughWords(dialogs);
         return std::nullopt;
     }
     // Kept for a result that cannot be shown, which leaves the undo copy as it was.
     std::string earlierUndo = frame.savesUndo ? std::exchange(area.undoCopy(), rtf) : std::string();
-    const std::string plainText = frame.readsPlainText ? plainTextOf(rtf) : std::string();
     std::optional<std::string> result = compute(plainText);
     if (!result)
         return std::nullopt;

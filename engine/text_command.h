@@ -41,8 +41,9 @@ void showNotEnoughWords(Dialogs& dialogs);
 // Shows UNSHOWN_RESULT_TEXT with its caption, for a result displayHtml could not convert.
 void showUnshownResult(Dialogs& dialogs);
 
-// One text command on one area: the minimum-text check (on failure: finishEdit, then the
-// message, and the area and its undo copy stay as they were), the undo copy, the plain
+// One text command on one area: the minimum-text check, which also wants a word in the plain
+// text (on failure: finishEdit, then the message, and the area and its undo copy stay as they
+// were), the undo copy, the plain
 // text, the computation, and the result shown through displayHtml. Returns the result as it
 // was handed to displayHtml, or nothing when the check or the computation stopped the command;
 // the area then shows what it showed before. A result that displayHtml cannot convert leaves

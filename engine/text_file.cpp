@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -176,6 +177,7 @@ bool TextFileReader::isWellFormedUtf8() {
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file_)) > 0) {
         size_ += got;
+        holdsNulByte_ = holdsNulByte_ || std::memchr(chunk, 0, got) != nullptr;
         if (!wellFormed)
             continue; // read on for the size
         bytes.append(chunk, got);
@@ -241,6 +243,15 @@ std::optional<std::string> readTextFile(const std::string& path, std::size_t lin
     if (reader.failed())
         return std::nullopt;
     return text;
+}
+
+bool isBinaryFile(const std::string& path) {
+    const TextFileReader reader(path);
+    return reader.isOpen() && reader.holdsNulByte();
+}
+
+std::string notTextFileMessage(const std::string& fileName) {
+    return fileName + " is not a text file.";
 }
 
 std::optional<FileError> writeTextFile(const std::string& path, const std::string& text) {

@@ -26,6 +26,8 @@ class TextFileReader {
     // Whether the line last given ended with a line feed (the last line of a file may not).
     bool lineEnded() const { return lineEnded_; }
     bool failed() const { return failed_; }
+    // Whether the file holds a NUL byte, which no text does: it is some other kind of file.
+    bool holdsNulByte() const { return holdsNulByte_; }
 
     // The bytes of the file behind the lines given so far, and all of them.
     std::uint64_t bytesRead() const { return bytesRead_; }
@@ -37,6 +39,7 @@ class TextFileReader {
 
     std::FILE* file_ = nullptr;
     bool windows1252_ = false;
+    bool holdsNulByte_ = false;
     bool failed_ = false;
     bool lineEnded_ = false;
     std::string buffer_;
@@ -50,6 +53,14 @@ class TextFileReader {
 // reads only that start (though the whole file is checked for its encoding).
 std::optional<std::string> readTextFile(const std::string& path,
                                         std::size_t lines = std::string::npos);
+
+// True when the file opens but holds a NUL byte: the commands that read text refuse it with
+// notTextFileMessage rather than pour its bytes into a text or a wordbook.
+bool isBinaryFile(const std::string& path);
+
+// "<fileName> is not a text file.", shown with NOT_TEXT_FILE_CAPTION.
+std::string notTextFileMessage(const std::string& fileName);
+constexpr const char* NOT_TEXT_FILE_CAPTION = "Zivureduv";
 
 // Why a file could not be written.
 enum class FileError { AccessDenied, InvalidPath, DiskFull, Unknown };

@@ -77,6 +77,10 @@ bool hasMinimumText(std::string_view rtf) {
     return rtf.size() >= MIN_TEXT_LENGTH;
 }
 
+bool holdsAWord(std::string_view plainText) {
+    return plainText.find_first_not_of(" \t\n\r\v\f") != std::string_view::npos;
+}
+
 TextIndex::TextIndex(std::string_view text) : text_(text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -29,6 +29,10 @@ std::string collapseSpaces(std::string_view text);
 
 bool hasMinimumText(std::string_view rtf);
 
+// True when the plain text holds anything but white space. An empty area passes the length
+// check all the same, since its RTF frame alone is long enough.
+bool holdsAWord(std::string_view plainText);
+
 // The start of the text that holds its first `count` words, or the whole text when it has no
 // more; a command that reaches only so far need not index the rest.
 std::string_view leadingWords(std::string_view text, int count);

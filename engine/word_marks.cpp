@@ -6,17 +6,8 @@ namespace zv {
 
 namespace {
 
-std::string removeAll(std::string_view text, std::string_view piece) {
-    std::string result;
-    result.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t at = text.find(piece); at != std::string_view::npos;
-         at = text.find(piece, start)) {
-        result.append(text.substr(start, at - start));
-        start = at + piece.size();
-    }
-    result.append(text.substr(start));
-    return result;
+bool isLineControl(char c) {
+    return c == '\n' || c == '\r' || c == '\t';
 }
 
 } // namespace
@@ -64,14 +55,29 @@ bool isPlainWord(std::string_view word) {
 }
 
 std::string cleanText(std::string_view text) {
-    std::string result = removeAll(text, "par");
-    for (const char control : {'\n', '\r', '\t'})
-        result.erase(std::remove(result.begin(), result.end(), control), result.end());
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isLineControl(text[at])) {
+            result += text[at++];
+            continue;
+        }
+        const std::size_t runStart = at;
+        while (at < text.size() && isLineControl(text[at]))
+            ++at;
+        // The run separates two words unless a space next to it already does.
+        const bool spaceBefore = runStart > 0 && text[runStart - 1] == ' ';
+        const bool spaceAfter = at < text.size() && text[at] == ' ';
+        if (!spaceBefore && !spaceAfter)
+            result += ' ';
+    }
     return result;
 }
 
 std::string removeApostrophes(std::string_view text) {
-    return removeAll(text, "'");
+    std::string result(text);
+    result.erase(std::remove(result.begin(), result.end(), '\''), result.end());
+    return result;
 }
 
 } // namespace zv

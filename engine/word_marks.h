@@ -34,8 +34,9 @@ WordMarks splitWordMarks(std::string_view word);
 // True when the word holds no refused mark and no digit anywhere.
 bool isPlainWord(std::string_view word);
 
-// Removes every "par" (what is left of paragraph marks, also inside words), then every line
-// feed, carriage return and tab, so the last word of a line joins the first of the next.
+// Turns each run of line feeds, carriage returns and tabs into one space, or into nothing where
+// a space stands right before or right after the run, so a line break separates words as a
+// space does and never glues two words together.
 std::string cleanText(std::string_view text);
 
 std::string removeApostrophes(std::string_view text);

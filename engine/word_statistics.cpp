@@ -24,7 +24,7 @@ std::vector<WordCount> countWordsOfSample(const TextIndex& index, int sampleSize
     std::vector<WordCount> counts;
     std::unordered_map<std::string, std::size_t> firstOccurrence;
     for (int i = 0; i < sampleSize; ++i) {
-        const std::string word = cleanText(stripPunctuation(index.word(i)));
+        const std::string word = stripPunctuation(index.word(i));
         if (filter && !passesStopWordTest(word))
             continue;
         std::string kept = lowerCase(word);
@@ -47,7 +47,9 @@ std::string formatPercentage(int count, int sampleSize) {
 } // namespace
 
 std::string wordStatistics(std::string_view text, StatisticsForm form, bool filter) {
-    const TextIndex index(leadingWords(text, STATISTICS_SAMPLE_SIZE));
+    // Cleaned first, so that a line break separates the words of the sample as a space does.
+    const std::string cleaned = cleanText(text);
+    const TextIndex index(leadingWords(cleaned, STATISTICS_SAMPLE_SIZE));
     const int sampleSize = std::min(index.wordCount(), STATISTICS_SAMPLE_SIZE);
     std::vector<WordCount> rows = countWordsOfSample(index, sampleSize, filter);
     rows.erase(std::remove_if(rows.begin(), rows.end(),

@@ -3,6 +3,9 @@
 #include "engine/text_command.h"
 #include "render/display_html.h"
 
+#include <memory>
+#include <utility>
+
 namespace zv {
 
 std::string pageAddressOf(std::string_view typed) {
@@ -21,29 +24,38 @@ std::optional<std::string> runWebPageFill(TextArea& area, Dialogs& dialogs,
                                           std::string_view typedAddress,
                                           const WordServiceRoute& route,
                                           const WaitWhile& waitWhile) {
-    const std::string url = wordServiceUrl(route.host, typedAddress);
-    std::optional<std::string> answer;
-    const auto request = [&] {
-        if (route.companion)
-            route.companion->startIfNeeded(route.host);
-        answer = getWithoutCache(url, route.timeouts);
+    // Shared with the request, which a cancelled wait leaves running after this call returns.
+    struct Exchange {
+        std::string url;
+        WordServiceRoute route;
+        WebAnswer answer;
+    };
+    const auto exchange =
+        std::make_shared<Exchange>(Exchange{wordServiceUrl(route.host, typedAddress), route, {}});
+    const auto request = [exchange] {
+        if (exchange->route.companion)
+            exchange->route.companion->startIfNeeded(exchange->route.host);
+        exchange->answer = getWithoutCache(exchange->url, exchange->route.timeouts);
     };
     dialogs.showWaitMessage();
-    if (waitWhile)
-        waitWhile(request);
-    else
-        request();
+    const bool answered = waitWhile ? waitWhile(request) : (request(), true);
     dialogs.hideWaitMessage();
-    if (!answer) {
-        dialogs.showMessage("Could not access web page:\nCheck URL or web connection.",
-                            "Server Connect Error");
+    if (!answered)
+        return std::nullopt;
+    std::optional<std::string>& body = exchange->answer.body;
+    if (!body) {
+        const std::string& reason = exchange->answer.failure;
+        dialogs.showMessage(WEB_FILL_FAILURE_TEXT + (reason.empty() ? NO_ANSWER_REASON : reason),
+                            WEB_FILL_FAILURE_CAPTION);
         return std::nullopt;
     }
-    if (!displayHtml(area, *answer, SelectFirst::No)) {
+    std::string earlierUndo = std::exchange(area.undoCopy(), area.rtf());
+    if (!displayHtml(area, *body, SelectFirst::No)) {
+        area.undoCopy() = std::move(earlierUndo);
         showUnshownResult(dialogs);
         return std::nullopt;
     }
-    return answer;
+    return std::move(body);
 }
 
 } // namespace zv

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace zv {
 namespace {
@@ -43,13 +44,13 @@ std::string encodeForRequestLine(std::string_view address) {
     return encoded;
 }
 
-std::optional<std::string> getWithoutCache(const std::string& url, const WebTimeouts& timeouts) {
+WebAnswer getWithoutCache(const std::string& url, const WebTimeouts& timeouts) {
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
     const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
-        return std::nullopt;
+        return {};
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
         curl_slist_append(curl_slist_append(nullptr, "Cache-Control: no-cache"),
                           "Pragma: no-cache"),
@@ -65,8 +66,15 @@ std::optional<std::string> getWithoutCache(const std::string& url, const WebTime
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &append);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
     if (curl_easy_perform(curl.get()) != CURLE_OK)
-        return std::nullopt;
-    return body;
+        return {};
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 200 && status < 300)
+        return {std::move(body), {}};
+    std::string reason = body.substr(0, body.find_first_of("\r\n"));
+    if (reason.empty())
+        reason = "The server answered HTTP " + std::to_string(status) + ".";
+    return {std::nullopt, std::move(reason)};
 }
 
 } // namespace zv

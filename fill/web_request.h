@@ -17,10 +17,18 @@ struct WebTimeouts {
 // characters, bytes outside ASCII) percent-encoded; everything else goes as typed.
 std::string encodeForRequestLine(std::string_view address);
 
+// What one GET brought back.
+struct WebAnswer {
+    // The whole body of an answer with a 2xx status, exactly as received; nothing otherwise.
+    std::optional<std::string> body;
+    // Why there is no body after an answer of any other status: the first line of its body (the
+    // word service's one-line reason), or its status when the body is empty. Empty when no
+    // answer came at all (no connection, time-out, broken answer).
+    std::string failure;
+};
+
 // One GET of `url`, asking every cache on the way to go to the server, through the system's
-// proxy settings (never for this machine's own addresses). Gives the whole body exactly as
-// received, whatever the HTTP status, or nothing when the exchange fails (no connection,
-// time-out, broken answer).
-std::optional<std::string> getWithoutCache(const std::string& url, const WebTimeouts& timeouts);
+// proxy settings (never for this machine's own addresses).
+WebAnswer getWithoutCache(const std::string& url, const WebTimeouts& timeouts);
 
 } // namespace zv

@@ -20,6 +20,13 @@ std::string pickRandomWord(PoemContext& context, WordTable& table) {
 
 } // namespace
 
+void appendFoundWord(std::string& poem, const std::string& word, std::string_view after) {
+    if (lowerCase(word) == lowerCase(NOT_FOUND_WORD))
+        return;
+    poem += word;
+    poem += after;
+}
+
 int pickRandomRow(RandomGenerator& generator, int n) {
     const int folded = reduceBySubtraction(generator.rand(), ROW_PICK_FOLD);
     // A single row is row 0 (there is nothing to subtract).

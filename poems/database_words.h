@@ -3,11 +3,17 @@
 #include "poems/poem_context.h"
 
 #include <string>
+#include <string_view>
 
 namespace zv {
 
-// The end word of a line for which no database word was found; it stands in the poem as it is.
+// What the word queries give when no database word serves: it carries on as the stanza's end
+// word, so later draws stay as they are, but a poem never shows it.
 inline const std::string NOT_FOUND_WORD = "NOTFOUND";
+
+// Appends the drawn word and `after` to the poem, or nothing where the word stands for none
+// found (also as a rhyme falls back on it, lower-cased).
+void appendFoundWord(std::string& poem, const std::string& word, std::string_view after = {});
 
 // The rhyme group a line end gets when no word with its syllable count was found.
 inline const std::string FALLBACK_RHYME_GROUP = "30";

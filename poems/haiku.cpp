@@ -17,7 +17,8 @@ std::optional<std::string> buildHaiku(TextArea& area, PoemContext& context, std:
             const int missing =
                 words.fillLine(html, HAIKU_LINE_BEATS[line], 0, state.syllableCache);
             state.stanzaEndWord = randomWordBySyllables(context, missing, RhymeSlot::A);
-            html += state.stanzaEndWord + " <BR>";
+            appendFoundWord(html, state.stanzaEndWord, " ");
+            html += "<BR>";
         }
         return html + POEM_HTML_TAIL;
     };

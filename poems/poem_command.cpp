@@ -2,6 +2,8 @@
 
 #include "db/cpp_sqlite3_exception.h"
 #include "engine/text_area_operations.h"
+#include "engine/text_command.h"
+#include "engine/text_model.h"
 #include "poems/haiku.h"
 #include "poems/open_word_database.h"
 #include "poems/poem_mix.h"
@@ -68,9 +70,9 @@ std::optional<std::string> runPoemCommand(TextArea& area, PoemContext& context,
                                           const PoemSettings& settings) {
     const std::string rtf = area.rtf();
     if (settings.kind == PoemKind::Regular && settings.checksTextLength &&
-        rtf.size() < REGULAR_POEM_MIN_RTF_LENGTH) {
+        (rtf.size() < REGULAR_POEM_MIN_RTF_LENGTH || !holdsAWord(plainTextOf(rtf)))) {
         finishEdit(area, context.dialogs);
-        context.dialogs.showMessage("Not enough words in text area.", "MINIMUM WORD COUNT NOT MET");
+        showNotEnoughWords(context.dialogs);
         return std::nullopt;
     }
     try {

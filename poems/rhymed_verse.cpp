@@ -77,7 +77,8 @@ class RhymedVerseBuilder {
 
     std::string endLine(int missingSyllables, RhymeSlot slot) {
         const std::string end = randomWordBySyllables(context_, missingSyllables, slot);
-        line_ += end + lineEnd_;
+        appendFoundWord(line_, end);
+        line_ += lineEnd_;
         return end;
     }
 
@@ -88,7 +89,9 @@ class RhymedVerseBuilder {
         const int missing =
             words_.fillLine(line_, beats, state_.rhymeSyllables, state_.syllableCache);
         const std::string filler = randomWordBySyllables(context_, missing, RhymeSlot::A);
-        line_ += filler + " " + rhyme + lineEnd_;
+        appendFoundWord(line_, filler, " ");
+        appendFoundWord(line_, rhyme);
+        line_ += lineEnd_;
     }
 
     PoemContext& context_;

@@ -156,6 +156,7 @@ class HtmlRtfConverter {
     const SystemLook& look_;
     int twipsPerPixel_;
     int defaultHalfPoints_;
+    std::string defaultStyle_; // "\b" and "\i" of a bold or italic default font
     std::vector<std::string> fonts_;
     std::unordered_map<std::string, int> fontIndexByLowerFace_;
     std::vector<Colour> colours_;
@@ -179,7 +180,9 @@ HtmlRtfConverter::HtmlRtfConverter(const FontDescription& defaultFont, Colour te
       // A screen that reports no resolution is taken as the usual 96 pixels per inch.
       twipsPerPixel_(1440 / (look.pixelsPerInch > 0 ? look.pixelsPerInch : 96)),
       defaultHalfPoints_(defaultFont.halfPoints > 0 ? defaultFont.halfPoints
-                                                    : halfPointsForHeight(defaultFont.height)) {
+                                                    : halfPointsForHeight(defaultFont.height)),
+      defaultStyle_(std::string(defaultFont.bold ? "\\b" : "") +
+                    (defaultFont.italic ? "\\i" : "")) {
     style_.face = defaultFont.face.substr(0, MAX_FACE_NAME);
     style_.size = defaultHalfPoints_;
     fontIndex(style_.face);
@@ -486,7 +489,10 @@ std::string HtmlRtfConverter::document() const {
         rtf += ';';
     }
     rtf += '}';
-    appendNumber(rtf, "\\pard\\plain\\tx0\\fs", defaultHalfPoints_);
+    // The style goes before the size, whose number ends the header open for the body's text.
+    rtf += "\\pard\\plain\\tx0";
+    rtf += defaultStyle_;
+    appendNumber(rtf, "\\fs", defaultHalfPoints_);
     rtf += body_;
     rtf += '}';
     return rtf;

@@ -28,6 +28,9 @@ struct FontDescription {
     // When above 0, the font's exact size, which the converter takes in place of the size its
     // height maps to: a font the user chose keeps its size.
     int halfPoints = 0;
+    // The style of a font the user chose, in which the whole result is shown.
+    bool bold = false;
+    bool italic = false;
 };
 
 // The system settings that shape how a result is shown: the default GUI font, the screen's

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QSettings>
 #include <QTextBlock>
 
 #include <fstream>
@@ -19,7 +20,9 @@ namespace {
 struct Looks {
     QStringList families;
     QList<double> sizes;
-    bool bold = false;
+    bool bold = false; // some run is
+    bool allBold = true;
+    bool allItalic = true;
 };
 
 // The family and size of every run of text in the area, each told once.
@@ -34,6 +37,8 @@ Looks looksOf(const QTextEdit& area) {
             if (!looks.sizes.contains(font.pointSizeF()))
                 looks.sizes.append(font.pointSizeF());
             looks.bold = looks.bold || font.bold();
+            looks.allBold = looks.allBold && font.bold();
+            looks.allItalic = looks.allItalic && font.italic();
         }
     }
     return looks;
@@ -80,6 +85,67 @@ TEST_F(ChosenFontTest, ResultsStayInTheFontChosenWithTheFontCommand) {
         dialogs().font = c.chosen;
         view().runCommand(ids::FONT);
         expectEveryCommandShowsIn(c.chosen.family(), c.points);
+    }
+}
+
+TEST_F(ChosenFontTest, TheFontDialogOpensOnTheChosenFontWhateverTheTextLooksLike) {
+    QFont chosen("Arial", 11);
+    chosen.setItalic(true);
+    setText("some words");
+    dialogs().font = chosen;
+    view().runCommand(ids::FONT);
+    // The text's own looks change; the dialog still offers the area's font.
+    area().selectAll();
+    QTextCharFormat other;
+    other.setFontFamilies({"Times New Roman"});
+    other.setFontWeight(QFont::Bold);
+    area().mergeCurrentCharFormat(other);
+    dialogs().font.reset();
+    view().runCommand(ids::FONT);
+    ASSERT_TRUE(dialogs().fontShown);
+    EXPECT_EQ(dialogs().fontShown->family(), "Arial");
+    EXPECT_EQ(dialogs().fontShown->pointSizeF(), 11);
+    EXPECT_FALSE(dialogs().fontShown->bold());
+    EXPECT_TRUE(dialogs().fontShown->italic());
+}
+
+// The style is kept in the settings, beside the defaults file's face and size.
+class FontStyleSettings {
+  public:
+    ~FontStyleSettings() {
+        QSettings().remove("font/bold");
+        QSettings().remove("font/italic");
+    }
+};
+
+TEST_F(ChosenFontTest, BoldAndItalicChosenSurviveEveryCommandAndTheNextStart) {
+    const FontStyleSettings cleanUp;
+    const struct {
+        bool bold;
+        bool italic;
+    } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bold) + std::to_string(c.italic));
+        QFont chosen("Arial", 11);
+        chosen.setBold(c.bold);
+        chosen.setItalic(c.italic);
+        setText("some words");
+        dialogs().font = chosen;
+        view().runCommand(ids::FONT);
+        for (int start = 0; start < 2; ++start) {
+            expectEveryCommandShowsIn("Arial", 11);
+            const Looks looks = looksOf(area());
+            EXPECT_EQ(looks.allBold, c.bold);
+            EXPECT_EQ(looks.bold, c.bold);
+            EXPECT_EQ(looks.allItalic, c.italic);
+            std::string defaults;
+            std::getline(std::ifstream(home_.path().toStdString() + "/fdefaults.txt"), defaults);
+            EXPECT_EQ(defaults, "Arial|220");
+            auto fresh = std::make_unique<FakeDialogs>();
+            dialogs_ = fresh.get();
+            frame_ = std::make_unique<CMainFrame>(generator_, std::move(fresh));
+            frame_->show();
+        }
     }
 }
 

@@ -132,9 +132,9 @@ TEST_F(CommandTest, PrintingAnEmptyTextPrintsOneEmptyPageAndSaysNothingWasPrinte
 
 // ---- open ----
 
-TEST_F(CommandTest, OpenShowsTheWordsOfTheFirst75LinesSkippingShortOnes) {
+TEST_F(CommandTest, OpenShowsTheWordsOfTheWholeFileSkippingShortOnes) {
     std::string file;
-    for (int line = 0; line < 100; ++line)
+    for (int line = 0; line < 2000; ++line)
         file += line % 10 == 3   ? "x\n"
                 : line % 10 == 7 ? "\r\n"
                                  : "w" + std::to_string(line) + "\r\n";
@@ -146,8 +146,7 @@ TEST_F(CommandTest, OpenShowsTheWordsOfTheFirst75LinesSkippingShortOnes) {
     EXPECT_EQ(dialogs().openFilter, "Text file (*.txt)");
     const QString shown = text();
     EXPECT_TRUE(shown.startsWith("w0 w1 w2 w4 w5 w6 w8 w9 w10 ")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("w74")) << shown.toStdString();
-    EXPECT_FALSE(shown.contains("w75"));
+    EXPECT_TRUE(shown.endsWith(" w1996 w1998 w1999 ")) << shown.right(40).toStdString();
     EXPECT_FALSE(shown.contains("x"));
     EXPECT_FALSE(shown.contains("\r"));
     view().runCommand(ids::UNDO);
@@ -157,11 +156,41 @@ TEST_F(CommandTest, OpenShowsTheWordsOfTheFirst75LinesSkippingShortOnes) {
 TEST_F(CommandTest, OpenReadsAFileThatIsNotUtf8AsWindows1252) {
     dialogs().openPath = home_.path() + "/binary.txt";
     writeFile(dialogs().openPath, std::string("ab\xff\xfe"
-                                              "cd\0ef\n\x80\x81 words",
-                                              18));
+                                              "cd\x01"
+                                              "ef\n\x80\x81 words"));
     view().runCommand(ids::OPEN);
     EXPECT_TRUE(text().contains(QString::fromUtf8("ab\u00FF\u00FEcd")));
     EXPECT_TRUE(text().contains(QString::fromUtf8("\u20AC\u0081 words")));
+}
+
+TEST_F(CommandTest, OpenOfARichTextFileShowsItsTextWithItsLooks) {
+    setText("saved words in italic");
+    area().selectAll();
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    area().mergeCurrentCharFormat(italic);
+    dialogs().fileType = FileType::RichText;
+    dialogs().savePath = home_.path() + "/saved.txt"; // any name: the content tells
+    view().runCommand(ids::SAVE);
+    setText("other text");
+    dialogs().openPath = dialogs().savePath;
+    view().runCommand(ids::OPEN);
+    EXPECT_EQ(text(), "saved words in italic");
+    QTextCursor cursor(area().document());
+    cursor.movePosition(QTextCursor::End);
+    EXPECT_TRUE(cursor.charFormat().fontItalic());
+    view().runCommand(ids::UNDO);
+    EXPECT_EQ(text(), "other text");
+}
+
+TEST_F(CommandTest, OpenRefusesAFileHoldingANulByteAndKeepsTheText) {
+    dialogs().openPath = home_.path() + "/picture.txt";
+    writeFile(dialogs().openPath, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR words", 20));
+    setText("kept");
+    view().runCommand(ids::OPEN);
+    EXPECT_EQ(text(), "kept");
+    EXPECT_EQ(dialogs().messages, (std::vector<FakeDialogs::Message>{
+                                      {"picture.txt is not a text file.", "Zivureduv"}}));
 }
 
 TEST_F(CommandTest, OpenThatIsCancelledOrCannotReadTheFileLeavesTheText) {

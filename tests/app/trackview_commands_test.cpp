@@ -85,13 +85,13 @@ class TrackOpenTest : public TrackCommandsTest {
     QTemporaryDir folder_;
 };
 
-TEST_F(TrackOpenTest, OpenShowsTheFirstHundredLinesEachFollowedByASpace) {
+TEST_F(TrackOpenTest, OpenShowsEveryLineEachFollowedByASpace) {
     setText("old text");
-    dialogs().openPath = writeLines(120);
+    dialogs().openPath = writeLines(1200);
     window().runCommand(trackids::OPEN);
 
     std::string expected = "line1 line2 ";
-    for (int line = 4; line <= 100; ++line) {
+    for (int line = 4; line <= 1200; ++line) {
         expected += "line" + std::to_string(line) + " ";
     }
     EXPECT_EQ(plainTextOf(area()), expected);
@@ -106,6 +106,18 @@ TEST_F(TrackOpenTest, ACancelledDialogOrAnUnreadableFileLeavesTheTextAsItWas) {
         window().runCommand(trackids::OPEN);
         EXPECT_EQ(text(), "old text") << path.toStdString();
     }
+}
+
+TEST_F(TrackOpenTest, OpenRefusesAFileHoldingANulByteInTheTrackWindow) {
+    setText("old text");
+    dialogs().openPath = folder_.filePath("sound.txt");
+    std::ofstream(dialogs().openPath.toStdString(), std::ios::binary)
+        << std::string("RIFF\0\0\0\0WAVE", 12);
+    window().runCommand(trackids::OPEN);
+    EXPECT_EQ(text(), "old text");
+    EXPECT_EQ(dialogs().messages,
+              (std::vector<FakeDialogs::Message>{{"sound.txt is not a text file.", "Zivureduv"}}));
+    EXPECT_TRUE(ownerDialogs_.messages.empty());
 }
 
 TEST_F(TrackCommandsTest, FontGivesTheWholeTextTheChosenFontWithoutAnUndoCopy) {
@@ -188,14 +200,18 @@ TEST_F(TrackCommandsTest, TabNeitherInsertsATabNorMovesTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(1020));
 }
 
-TEST_F(TrackCommandsTest, EnterDoesNothing) {
+// Enter in the web address box asks for the page (see the web fill's tests).
+TEST_F(TrackCommandsTest, EnterDoesNothingOutsideTheWebAddressBox) {
     setText("text");
-    focus(&area());
-    press(Qt::Key_Return);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(&area()), control<QWidget>(trackids::SNIP_SIZES[0])}) {
+        focus(widget);
+        press(Qt::Key_Return);
+        press(Qt::Key_Enter);
+    }
     EXPECT_EQ(text(), "text");
-    focus(control<QWidget>(trackids::WEB_ADDRESS));
-    press(Qt::Key_Enter);
     EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(dialogs().events.empty());
 }
 
 TEST_F(TrackCommandsTest, EscapeAndTheCloseBoxHideTheWindowAndKeepItsText) {

@@ -5,6 +5,8 @@
 
 #include "app/control_ids.h"
 #include "app/discard_question.h"
+#include "app/track_control_ids.h"
+#include "app/trackview.h"
 #include "engine/text_area_operations.h"
 #include "render/rtf_reader.h"
 
@@ -172,6 +174,81 @@ TEST_F(UnsavedTextTest, ExitAndTheCloseBoxAskBeforeUnsavedTextGoes) {
         EXPECT_EQ(dialogs().discardQuestions.size(), 1u);
         EXPECT_EQ(frame_->isVisible(), !c.closes);
     }
+}
+
+// A track's text cannot be saved: what came from no file is asked for before it goes.
+TEST_F(UnsavedTextTest, NewExitAndTheCloseBoxAskForTheTracksToo) {
+    const std::string opened = home_.path().toStdString() + "/track.txt";
+    std::ofstream(opened) << "opened track words\n";
+    const struct {
+        const char* name;
+        std::function<void(trackview&)> fillTrack;
+        bool mainUnsaved;
+        std::vector<std::string> questions;
+    } cases[] = {
+        {"typed in a track",
+         [](trackview& track) { track.textArea().setPlainText("typed"); },
+         false,
+         {"Discard the text in the main window and the tracks?"}},
+        {"typed in both",
+         [](trackview& track) { track.textArea().setPlainText("typed"); },
+         true,
+         {"Discard the text in the main window and the tracks?"}},
+        {"opened in a track",
+         [this](trackview& track) {
+             dialogs().windowDialogs.back()->openPath = home_.path() + "/track.txt";
+             track.runCommand(trackids::OPEN);
+         },
+         false,
+         {}},
+        {"opened in a track, typed in the main window",
+         [this](trackview& track) {
+             dialogs().windowDialogs.back()->openPath = home_.path() + "/track.txt";
+             track.runCommand(trackids::OPEN);
+         },
+         true,
+         {"Discard the text in the main window?"}},
+        {"blank track", [](trackview& track) { track.textArea().setPlainText("  \n"); }, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int exit : {ids::FILE_NEW, ids::APP_EXIT, 0}) {
+            frame_->show();
+            dialogs().discardChoice = DiscardChoice::Discard;
+            view().runCommand(ids::FILE_NEW); // a fresh start
+            view().runCommand(ids::SHOW_TRACKS[2]);
+            trackview& track = *view().trackWindow(2);
+            c.fillTrack(track);
+            if (c.mainUnsaved)
+                typeText("main words");
+            dialogs().discardQuestions.clear();
+            dialogs().discardChoice = DiscardChoice::Keep;
+            if (exit == ids::FILE_NEW)
+                view().runCommand(ids::FILE_NEW);
+            else if (exit == ids::APP_EXIT)
+                exitFromTheMenu();
+            else
+                frame_->close();
+            EXPECT_EQ(dialogs().discardQuestions, c.questions) << exit;
+            // Kept when asked; what needs no question goes.
+            EXPECT_EQ(frame_->isVisible(), exit == ids::FILE_NEW || !c.questions.empty()) << exit;
+        }
+    }
+}
+
+TEST_F(UnsavedTextTest, NewEmptiesTheTracksOnceAllowed) {
+    view().runCommand(ids::SHOW_TRACKS[0]);
+    trackview& track = *view().trackWindow(0);
+    track.textArea().setPlainText("typed track words");
+    dialogs().discardChoice = DiscardChoice::Keep;
+    view().runCommand(ids::FILE_NEW);
+    EXPECT_EQ(track.textArea().toPlainText(), "typed track words");
+    dialogs().discardChoice = DiscardChoice::Discard;
+    view().runCommand(ids::FILE_NEW);
+    EXPECT_TRUE(track.textArea().toPlainText().isEmpty());
+    dialogs().discardQuestions.clear();
+    view().runCommand(ids::FILE_NEW);
+    EXPECT_TRUE(dialogs().discardQuestions.empty());
 }
 
 TEST_F(UnsavedTextTest, SavedTextGoesWithoutAQuestion) {

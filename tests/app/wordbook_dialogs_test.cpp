@@ -166,6 +166,34 @@ TEST_F(WordbookDialogsTest, NewpageCreatesAWordbookFromAFileAndSelectsIt) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(WordbookDialogsTest, NewpageRefusesAFileHoldingANulByteAndMakesNoWordbook) {
+    const std::string catalogue = firstField("SELECT COUNT(*) FROM wordbooks");
+    dialogs.openPath = writeFile("song.txt", QByteArray("ID3\x04\0\0\0\0 words", 14));
+    loadWhenAsked();
+    dialog.runCommand(authorids::NEW_WORDBOOK);
+    EXPECT_TRUE(dialogs.dialogsShown.empty());
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<FakeDialogs::Message>{{"song.txt is not a text file.", "Zivureduv"}}));
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST).size(), 3);
+    EXPECT_EQ(firstField("SELECT COUNT(*) FROM wordbooks"), catalogue);
+}
+
+// A book left without a row would only stand empty in the list.
+TEST_F(WordbookDialogsTest, NewpageStoppedBeforeAnyRowLeavesNoWordbook) {
+    const std::string catalogue = firstField("SELECT COUNT(*) FROM wordbooks");
+    dialogs.openPath = writeFile("notes.txt", "word\n");
+    dialogs.dialogAnswers["Load Wordbook From File"] = [](QDialog& shown) {
+        static_cast<customwait&>(shown).runCommand(customwait::STOP_LOAD);
+        return shown.result();
+    };
+    dialog.runCommand(authorids::NEW_WORDBOOK);
+    EXPECT_EQ(dialogs.dialogsShown, std::vector<QString>{"Load Wordbook From File"});
+    EXPECT_EQ(entries(authorids::WORDBOOK_LIST).size(), 3);
+    EXPECT_EQ(firstField("SELECT COUNT(*) FROM wordbooks"), catalogue);
+    EXPECT_EQ(firstField("SELECT name FROM sqlite_master WHERE name LIKE 'notes%'"), "");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(WordbookDialogsTest, NewpageDoesNothingWhenTheFileDialogIsCancelled) {
     dialog.runCommand(authorids::NEW_WORDBOOK);
     EXPECT_TRUE(dialogs.dialogsShown.empty());

@@ -123,6 +123,8 @@ std::string swap(const std::string& text, WordDatabase& database, RandomGenerato
             output += word + " ";
         }
     }
+    for (int i = count; i < countWords(text); ++i)
+        output += wordAt(text, i) + " ";
     return collapse(output);
 }
 

@@ -82,16 +82,31 @@ TEST_F(SwapperTest, AWordMetAgainCopiesTheOutputWordAtItsEarlierPosition) {
     }
 }
 
-TEST_F(SwapperTest, ReachesTheFirst600WordsOnly) {
-    std::string text;
-    for (int i = 0; i < 700; ++i)
-        text += i == 600 ? "hello " : "x ";
-    SwapLookups lookups(database);
-    RandomGenerator generator;
-    std::string expected;
-    for (int i = 0; i < 600; ++i)
-        expected += "x ";
-    EXPECT_EQ(swapText(text, lookups, generator), expected);
+TEST_F(SwapperTest, SwapsTheFirst600WordsAndKeepsTheRestAsTheyStand) {
+    const struct {
+        std::string rest; // what follows 600 words "x"
+        std::string kept; // what the output shows after them
+    } cases[] = {
+        {"hello cat dog", "hello cat dog "}, // swappable words past the limit stay
+        {"hello  cat ", "hello  cat  "},     // every field is followed by one space
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        std::string expected;
+        for (int i = 0; i < 600; ++i) {
+            text += "x ";
+            expected += "x ";
+        }
+        text += c.rest;
+        if (c.rest.empty())
+            text.pop_back(); // exactly 600 words
+        SwapLookups lookups(database);
+        RandomGenerator generator;
+        generator.srand(1);
+        EXPECT_EQ(swapText(text, lookups, generator), expected + c.kept) << c.rest;
+        EXPECT_EQ(generator.rand(), valueAfterDraws(1, 0)) << c.rest;
+    }
 }
 
 } // namespace

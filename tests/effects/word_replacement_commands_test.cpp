@@ -51,7 +51,7 @@ class WordReplacementCommandTest : public ::testing::Test {
 
 TEST_F(WordReplacementCommandTest, FewerThanTwoWordsStopWithTheMessageAfterTheUndoCopy) {
     for (const NamedCommand& command : COMMANDS) {
-        for (const char* text : {"", "hello", "cat\ncat"}) {
+        for (const char* text : {"", "hello", "cat\ncat", "  \t \n  "}) {
             EXPECT_EQ(run(command, text, test::fixtureDatabasePath()), std::nullopt)
                 << command.name;
             EXPECT_EQ(

@@ -62,21 +62,26 @@ static std::string stripped(std::string word) {
     return word;
 }
 
-// Every "par" goes, then every line feed, carriage return and tab.
-static std::string cleaned(const std::string& word) {
-    std::string withoutPar;
-    for (std::size_t at = 0; at < word.size();) {
-        if (word.compare(at, 3, "par") == 0) {
-            at += 3;
-        } else {
-            withoutPar += word[at];
-            ++at;
-        }
-    }
+// Each run of line feeds, carriage returns and tabs becomes one space, or nothing next to a
+// space.
+static std::string cleaned(const std::string& text) {
     std::string result;
-    for (const char c : withoutPar)
-        if (c != '\n' && c != '\r' && c != '\t')
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c != '\n' && c != '\r' && c != '\t') {
             result += c;
+            at++;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < text.size() && (text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+            at++;
+        const bool spaceBefore = start > 0 && text[start - 1] == ' ';
+        const bool spaceAfter = at < text.size() && text[at] == ' ';
+        if (!spaceBefore && !spaceAfter)
+            result += ' ';
+    }
     return result;
 }
 
@@ -159,13 +164,14 @@ std::string shuffleInsideSentences(const std::string& text, RandomGenerator& gen
     return result;
 }
 
-std::string wordStatistics(const std::string& text, StatisticsForm form, bool filter) {
+std::string wordStatistics(const std::string& original, StatisticsForm form, bool filter) {
+    const std::string text = cleaned(original);
     int sample = countWords(text);
     if (sample > 1000)
         sample = 1000;
     std::vector<std::string> kept;
     for (int i = 0; i < sample; ++i) {
-        std::string word = cleaned(stripped(wordAt(text, i)));
+        std::string word = stripped(wordAt(text, i));
         if (filter && isStopWord(word))
             continue;
         kept.push_back(lowered(word));

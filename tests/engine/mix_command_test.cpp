@@ -87,14 +87,19 @@ TEST_F(MixCommandTest, EveryTrackOffEmptiesTheArea) {
     EXPECT_EQ(mainArea.rtf(), oldRtf);
 }
 
-TEST_F(MixCommandTest, EveryFaderAtZeroLeavesTheAreaAndItsUndoCopyAlone) {
+TEST_F(MixCommandTest, EveryFaderAtZeroSaysSoAndLeavesTheAreaAndItsUndoCopyAlone) {
     mainArea.undoCopy() = "earlier";
     EXPECT_EQ(mix({trackOf("a b", 0), trackOf("c", 0)}), std::nullopt);
     EXPECT_EQ(mainArea.rtf(), oldRtf);
     EXPECT_EQ(mainArea.undoCopy(), "earlier");
     EXPECT_EQ(dialogs.waitsHidden, 1);
+    EXPECT_EQ(dialogs.messages, 1);
+    EXPECT_EQ(dialogs.lastMessage,
+              std::make_pair(std::string("Every track that is on has its fader at Min."),
+                             std::string("NOTHING TO MIX")));
     // The sequential mix ignores the faders.
     EXPECT_EQ(mix({trackOf("a b", 0), trackOf("c", 0)}, {false, true}), "a c b c ");
+    EXPECT_EQ(dialogs.messages, 1);
 }
 
 TEST_F(MixCommandTest, AMixTooLargeIsRefusedWithAMessageAndTheAreaKept) {

@@ -73,6 +73,24 @@ TEST_F(TextCommandTest, TooLittleTextStopsWithTheMessageAndLeavesTheAreaAlone) {
     EXPECT_EQ(generator.rand(), 41) << "no draw was made";
 }
 
+// The RTF frame of an area without a word is long enough for the length check on its own.
+TEST_F(TextCommandTest, AnAreaWithoutAWordStopsWithTheMessageAndLeavesTheAreaAlone) {
+    for (const char* text : {"", " ", "  \n\t \n "}) {
+        MemoryTextArea area;
+        area.setPlainText(text);
+        area.undoCopy() = "earlier";
+        const std::string rtf = area.rtf();
+        ASSERT_TRUE(hasMinimumText(rtf));
+        events.clear();
+        EXPECT_EQ(runShuffle(area, dialogs, generator, ShuffleMode::Sentences, 1), std::nullopt);
+        EXPECT_EQ(runWordStatistics(area, dialogs, StatisticsForm::Report, true), std::nullopt);
+        EXPECT_EQ(events, (Events{"hide wait", MESSAGE, "hide wait", MESSAGE}))
+            << '"' << text << '"';
+        EXPECT_EQ(area.rtf(), rtf);
+        EXPECT_EQ(area.undoCopy(), "earlier");
+    }
+}
+
 TEST_F(TextCommandTest, ShredderMakesNoMinimumTextCheck) {
     VerbatimTextArea area(events, SHORT_RTF);
     EXPECT_EQ(runShredder(area, dialogs, FragmentType::Prefix, 3), "a ");

@@ -159,6 +159,29 @@ TEST_F(TextFileTest, TheReaderGivesLinesAndTheBytesBehindThem) {
     EXPECT_FALSE(reader.failed());
 }
 
+TEST_F(TextFileTest, AFileHoldingANulByteIsBinary) {
+    const struct {
+        std::string bytes;
+        bool binary;
+    } cases[] = {
+        {"plain words\n", false},
+        {"caf\xE9 \x80\x81", false}, // Windows-1252 is still text
+        {"", false},
+        {std::string("ab\0cd", 5), true},
+        {std::string(70000, 'z') + '\0', true}, // past the first chunk
+        {std::string("\xFF\xFE"
+                     "a\0b\0",
+                     6),
+         true}, // UTF-16
+    };
+    for (const auto& c : cases) {
+        writeBytes(c.bytes);
+        EXPECT_EQ(isBinaryFile(path_), c.binary) << c.bytes.substr(0, 12);
+    }
+    EXPECT_FALSE(isBinaryFile(folder_ + "/missing.txt"));
+    EXPECT_EQ(notTextFileMessage("song.mp3"), "song.mp3 is not a text file.");
+}
+
 TEST_F(TextFileTest, MissingFileGivesNothing) {
     EXPECT_EQ(readTextFile(folder_ + "/missing.txt"), std::nullopt);
 }

@@ -56,11 +56,24 @@ TEST(WordMarks, IsPlainWord) {
         EXPECT_TRUE(isPlainWord(accepted)) << accepted;
 }
 
-TEST(WordMarks, CleanTextRemovesParBeforeLineBreaks) {
-    EXPECT_EQ(cleanText("sparse\npart"), "sset");
-    EXPECT_EQ(cleanText("apart"), "at");
-    EXPECT_EQ(cleanText("pa\nr"), "par"); // the line feed goes only after "par" has gone
-    EXPECT_EQ(cleanText("a\r\n\tb"), "ab");
+TEST(WordMarks, CleanTextKeepsWordsWholeAndApart) {
+    const struct {
+        const char* text;
+        const char* cleaned;
+    } cases[] = {
+        {"apart Sparrows party", "apart Sparrows party"}, // the letters "par" stay
+        {"sparse\npart", "sparse part"},
+        {"I\nreally", "I really"},
+        {"a\r\n\tb", "a b"}, // one run, one space
+        {"a \nb", "a b"},    // a space before the run already separates
+        {"a\n b", "a b"},    // and so does one after it
+        {"a \n b", "a  b"},  // both stay; the run alone goes
+        {"a\n\nb\tc", "a b c"},
+        {"\nstart end\n", " start end "},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cleanText(c.text), c.cleaned) << c.text;
 }
 
 TEST(WordMarks, RemoveApostrophes) {

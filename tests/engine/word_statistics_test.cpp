@@ -21,11 +21,15 @@ TEST(WordStatistics, Reports) {
         {"a I of", true, ""},
         {"a cat I", true, "<BR>cat / 1 / 33.33%"},
         {"apart party, (word)", false,
-         "<BR>at / 1 / 33.33%<BR>ty / 1 / 33.33%<BR>word / 1 / "
+         "<BR>apart / 1 / 33.33%<BR>party / 1 / 33.33%<BR>word / 1 / "
          "33.33%"},
         // Empty fields are counted in the sample but never listed.
         {"b  a a", false, "<BR>a / 2 / 50.00%<BR>b / 1 / 25.00%"},
-        {"end.\nNext one", false, "<BR>end / 1 / 50.00%<BR>one / 1 / 50.00%"},
+        // A line break separates words as a space does, and its neighbouring space is no
+        // second separator.
+        {"end.\nNext one", false, "<BR>end / 1 / 33.33%<BR>next / 1 / 33.33%<BR>one / 1 / 33.33%"},
+        {"Sparrows \r\nsing\tI\n\nsing", false,
+         "<BR>sing / 2 / 50.00%<BR>sparrows / 1 / 25.00%<BR>i / 1 / 25.00%"},
         {"", false, ""},
     };
     for (const auto& c : cases)

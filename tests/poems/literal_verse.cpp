@@ -11,6 +11,11 @@
 namespace zv::literal {
 namespace {
 
+// A poem leaves out the stand-in for a word the database could not serve, in either case.
+std::string shown(const std::string& word) {
+    return word == "NOTFOUND" || word == "notfound" ? "" : word;
+}
+
 struct Run {
     Run(WordDatabase& database, RandomGenerator& rng, PoemState& state, std::string text)
         : database(database), rng(rng), state(state), text(std::move(text)) {}
@@ -147,7 +152,7 @@ void takeWords(Run& run, int beats, int start, std::string& out) {
 std::string aLine(Run& run, int beats, std::string& group, const std::string& end) {
     takeWords(run, beats, 0, run.line);
     const std::string word = bySyllables(run, beats - (run.total - run.w), group);
-    run.line += word + end;
+    run.line += shown(word) + end;
     return word;
 }
 
@@ -155,13 +160,29 @@ void bLine(Run& run, int beats, std::string group, const std::string& end) {
     const std::string rhyme = rhyming(run, group);
     takeWords(run, beats, run.state.rhymeSyllables, run.line);
     const std::string filler = bySyllables(run, beats - (run.total - run.w), run.state.rhymeGroupA);
-    run.line += filler + " " + rhyme + end;
+    run.line += (shown(filler).empty() ? "" : filler + " ") + shown(rhyme) + end;
 }
 
 std::string prepared(std::string text, std::size_t cap) {
     if (text.size() > cap)
         text = text.substr(0, cap);
-    return removeApostrophes(cleanText(text));
+    std::string cleaned;
+    for (std::size_t k = 0; k < text.size(); k++) {
+        const char c = text[k];
+        if (c != '\n' && c != '\r' && c != '\t') {
+            if (c != '\'')
+                cleaned += c;
+            continue;
+        }
+        std::size_t after = k;
+        while (after < text.size() &&
+               (text[after] == '\n' || text[after] == '\r' || text[after] == '\t'))
+            after++;
+        if ((k == 0 || text[k - 1] != ' ') && (after == text.size() || text[after] != ' '))
+            cleaned += ' ';
+        k = after - 1;
+    }
+    return cleaned;
 }
 
 } // namespace
@@ -211,7 +232,7 @@ std::string haiku(WordDatabase& database, RandomGenerator& generator, PoemState&
         const int beats = lines == 1 ? 7 : 5;
         takeWords(run, beats, 0, run.html);
         state.stanzaEndWord = bySyllables(run, beats - (run.total - run.w), state.rhymeGroupA);
-        run.html += state.stanzaEndWord + " <BR>";
+        run.html += (shown(state.stanzaEndWord).empty() ? "" : state.stanzaEndWord + " ") + "<BR>";
         lines++;
     }
     return run.html + "</CENTER></BODY></HTML>";

@@ -4,6 +4,7 @@
 #include "poem_database_fixture.h"
 
 #include "db/word_database.h"
+#include "engine/word_marks.h"
 #include "poems/poem_command.h"
 #include "render/memory_text_area.h"
 #include "sample_prose.h"
@@ -28,6 +29,12 @@ std::vector<std::string> linesOf(const std::string& html) {
          start = end + 4)
         lines.push_back(body.substr(start, end - start));
     return lines;
+}
+
+// A line whose end no database word served ends in the space after its last text word, or is
+// empty.
+bool endsInADatabaseWord(const std::string& line) {
+    return !line.empty() && line.back() != ' ';
 }
 
 std::string lastWordOf(const std::string& line) {
@@ -76,9 +83,9 @@ TEST_F(RealDatabase, CoupletsEndOnWordsThatRhyme) {
         ASSERT_GE(lines.size(), 6u) << *html;
         ASSERT_EQ(lines.size() % 3, 0u) << *html;
         for (std::size_t couplet = 0; couplet < lines.size(); couplet += 3) {
-            const std::string first = lastWordOf(lines[couplet]);
-            if (first == "NOTFOUND")
+            if (!endsInADatabaseWord(lines[couplet]))
                 continue;
+            const std::string first = lastWordOf(lines[couplet]);
             EXPECT_TRUE(rhyme(first, lastWordOf(lines[couplet + 1]))) << *html;
             EXPECT_EQ(lines[couplet + 2], "");
             ++checked;
@@ -95,14 +102,16 @@ TEST_F(RealDatabase, QuatrainsRhymeAlternately) {
         const std::optional<std::string> html =
             poem(PoemKind::Regular, {6, 9, RhymeMode::Alternate});
         ASSERT_TRUE(html);
+        // A line end no database word serves stays empty.
+        EXPECT_EQ(lowerCase(*html).find("notfound"), std::string::npos) << *html;
         const std::vector<std::string> lines = linesOf(*html);
         ASSERT_GE(lines.size(), 10u) << *html;
         ASSERT_EQ(lines.size() % 5, 0u) << *html;
         for (std::size_t quatrain = 0; quatrain < lines.size(); quatrain += 5) {
+            if (!endsInADatabaseWord(lines[quatrain]) || !endsInADatabaseWord(lines[quatrain + 1]))
+                continue;
             const std::string first = lastWordOf(lines[quatrain]);
             const std::string second = lastWordOf(lines[quatrain + 1]);
-            if (first == "NOTFOUND" || second == "NOTFOUND")
-                continue;
             EXPECT_TRUE(rhyme(first, lastWordOf(lines[quatrain + 2]))) << *html;
             // When the second line's group has no word left above the random start, the
             // fourth line rhymes with the first.
@@ -123,6 +132,7 @@ TEST_F(RealDatabase, EveryKindBuildsAPoem) {
             ASSERT_TRUE(html) << int(kind);
             EXPECT_GE(linesOf(*html).size(), 3u) << *html;
             EXPECT_EQ(html->find("NORHYME"), std::string::npos);
+            EXPECT_EQ(lowerCase(*html).find("notfound"), std::string::npos) << *html;
         }
     }
     EXPECT_TRUE(dialogs.messages.empty());

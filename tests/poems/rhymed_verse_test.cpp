@@ -71,14 +71,16 @@ TEST_F(RhymedVerse, LineLengthsFollowTheBeats) {
 TEST_F(RhymedVerse, AWordThatReachesTheBeatsAloneIsTakenButNotWritten) {
     // "responsibility" has six syllables in the database and ends a line of six alone. Its
     // rhyme, "responsibility" again, fills a line of five by itself, so the filler is drawn for
-    // 5 - 6 syllables and not found. "red" and "fox" begin a line that the text ends.
+    // 5 - 6 syllables and not found: nothing stands in its place. "red" and "fox" begin a line
+    // that the text ends.
     EXPECT_EQ(build("responsibility and bananabananabanana red fox", {6, 5, RhymeMode::Pairs}),
-              poem("responsibility<BR>NOTFOUND responsibility<BR><BR>"));
-    // No word has ten syllables: the end word is NOTFOUND and group 30 rhymes with nothing, so
-    // the rhyme falls back on NOTFOUND itself, which no word ends like; its syllables are the
-    // last rhyme's (6, from the poem before), so "red" completes the seven beats.
+              poem("responsibility<BR>responsibility<BR><BR>"));
+    // No word has ten syllables: the end word is not found and group 30 rhymes with nothing, so
+    // the rhyme falls back on the stand-in NOTFOUND itself, which no word ends like; neither is
+    // written. The rhyme's syllables are the last rhyme's (6, from the poem before), so "red"
+    // completes the seven beats.
     EXPECT_EQ(build("bananabananabananabanana and red fox", {10, 7, RhymeMode::Pairs}),
-              poem("NOTFOUND<BR>cat notfound<BR><BR>"));
+              poem("<BR>cat <BR><BR>"));
     EXPECT_EQ(state.stanzaEndWord, "NOTFOUND");
 }
 
@@ -96,7 +98,7 @@ TEST_F(RhymedVerse, AlternateRhymeCompletesEachQuatrain) {
     // rhyme "inconceivable" fills lines 3 and 4 and leaves a filler of 0 syllables.
     EXPECT_EQ(build("red", {5, 5, RhymeMode::Alternate}),
               poem("Red inconceivable<BR>inconceivable<BR>"
-                   "NOTFOUND inconceivable<BR>NOTFOUND inconceivable<BR><BR>"));
+                   "inconceivable<BR>inconceivable<BR><BR>"));
     EXPECT_EQ(state.stanzaEndWord, "inconceivable");
     EXPECT_EQ(state.secondEndWord, "inconceivable");
 }
@@ -106,7 +108,7 @@ TEST_F(RhymedVerse, AlternateRhymeRhymesLines1And3And2And4) {
               poem("Red fox ran far cat<BR>Got lost in the big cat<BR>"
                    "Wood on cat attack<BR>Cold wet day cat attack<BR><BR>"
                    "Sun out everybody<BR>responsibility<BR>"
-                   "cat everybody<BR>NOTFOUND responsibility<BR><BR>"));
+                   "cat everybody<BR>responsibility<BR><BR>"));
 }
 
 TEST_F(RhymedVerse, FailuresShowTheirMessageAndLeaveTheArea) {

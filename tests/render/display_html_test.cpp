@@ -43,11 +43,14 @@ TEST(DisplayHtml, ShowsTheResultInTheAreasChosenFont) {
     const struct {
         FontDescription chosen;
         const char* fontTable;
-        const char* size;
+        const char* size; // with the style before it
     } cases[] = {
         {{"Courier", 15, 30}, "{\\f0\\fnil\\fcharset0 Courier;}", "\\fs30"},
         {{"Arial", 11, 22}, "{\\f0\\fnil\\fcharset0 Arial;}", "\\fs22"},
         {{"Times New Roman", 0, 21}, "{\\f0\\fnil\\fcharset0 Times New Roman;}", "\\fs21"},
+        {{"Arial", 11, 22, true}, "{\\f0\\fnil\\fcharset0 Arial;}", "\\b\\fs22"},
+        {{"Arial", 11, 22, false, true}, "{\\f0\\fnil\\fcharset0 Arial;}", "\\i\\fs22"},
+        {{"Arial", 11, 22, true, true}, "{\\f0\\fnil\\fcharset0 Arial;}", "\\b\\i\\fs22"},
     };
     for (const auto& c : cases) {
         RecordingArea area;

@@ -23,14 +23,21 @@ class RecordingDialogs : public zv::Dialogs {
     std::vector<std::string> events;
 };
 
-// The text an area shows after the web page fill of `typed` through the service on `host`.
+// The text an area shows after the web page fill of `typed` through the service on `host`;
+// after a failure, the reason its message gives.
 inline std::string filledText(const std::string& host, const std::string& typed) {
     zv::MemoryTextArea area;
     RecordingDialogs dialogs;
     zv::WordServiceRoute route;
     route.host = host;
-    if (!zv::runWebPageFill(area, dialogs, typed, route))
-        return dialogs.events.back();
+    if (!zv::runWebPageFill(area, dialogs, typed, route)) {
+        const std::string prefix = std::string("message: ") + zv::WEB_FILL_FAILURE_TEXT;
+        const std::string suffix = std::string(" | ") + zv::WEB_FILL_FAILURE_CAPTION;
+        const std::string& message = dialogs.events.back();
+        if (message.rfind(prefix, 0) != 0 || message.size() < prefix.size() + suffix.size())
+            return message;
+        return message.substr(prefix.size(), message.size() - prefix.size() - suffix.size());
+    }
     return zv::plainTextOf(area);
 }
 

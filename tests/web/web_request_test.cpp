@@ -63,12 +63,16 @@ TEST_F(WebRequestTest, AsksEveryCacheToGoToTheServer) {
     EXPECT_EQ(requests[0].headers.at("Pragma"), "no-cache");
 }
 
-TEST_F(WebRequestTest, ShowsTheAnswerAsHtmlWithoutAnUndoCopy) {
+TEST_F(WebRequestTest, ShowsTheAnswerAsHtmlAndKeepsTheReplacedTextAsTheUndoCopy) {
+    zv::displayHtml(area_, "earlier words");
+    const std::string before = area_.rtf();
     area_.undoCopy() = "earlier undo";
     EXPECT_EQ(fill("example.com"), "<b>answer</b> for example.com");
     EXPECT_EQ(shown(), "answer for example.com");
-    EXPECT_EQ(area_.undoCopy(), "earlier undo");
+    EXPECT_EQ(area_.undoCopy(), before);
     EXPECT_EQ(dialogs_.events, (std::vector<std::string>{"wait shown", "wait hidden"}));
+    zv::restoreUndo(area_);
+    EXPECT_EQ(shown(), "earlier words");
 }
 
 TEST_F(WebRequestTest, ShowsALongAnswerWhole) {
@@ -79,9 +83,18 @@ TEST_F(WebRequestTest, ShowsALongAnswerWhole) {
     EXPECT_TRUE(shown() == expected);
 }
 
-TEST_F(WebRequestTest, ShowsAnErrorPageAsItCame) {
-    EXPECT_EQ(fill("error"), "<p>Server error page</p>");
-    EXPECT_EQ(shown(), "\n\nServer error page");
+// Any status but 2xx is a failure, told by the first line of the answer.
+TEST_F(WebRequestTest, AnAnswerOfAnotherStatusIsAFailureThatKeepsTheText) {
+    zv::displayHtml(area_, "kept words");
+    area_.undoCopy() = "kept undo";
+    const std::string before = area_.rtf();
+    EXPECT_EQ(fill("error"), std::nullopt);
+    EXPECT_EQ(area_.rtf(), before);
+    EXPECT_EQ(area_.undoCopy(), "kept undo");
+    EXPECT_EQ(dialogs_.events,
+              (std::vector<std::string>{"wait shown", "wait hidden",
+                                        "message: Could not access web page:\n<p>Server error "
+                                        "page</p> | Server Connect Error"}));
 }
 
 TEST_F(WebRequestTest, AFailedExchangeShowsTheMessageAndKeepsTheText) {
@@ -107,8 +120,29 @@ TEST_F(WebRequestTest, RunsTheRequestInsideTheWait) {
                            const auto before = site().requests().size();
                            work();
                            EXPECT_EQ(site().requests().size(), before + 1);
+                           return true;
                        });
     EXPECT_EQ(waits, 1);
+}
+
+// The request a cancelled wait leaves behind still runs; its answer is not shown.
+TEST_F(WebRequestTest, ACancelledWaitLeavesTheTextAndSaysNothing) {
+    zv::displayHtml(area_, "kept words");
+    area_.undoCopy() = "kept undo";
+    const std::string before = area_.rtf();
+    route_.host = site().host();
+    std::function<void()> abandoned;
+    EXPECT_EQ(zv::runWebPageFill(area_, dialogs_, "example.com", route_,
+                                 [&](const std::function<void()>& work) {
+                                     abandoned = work;
+                                     return false;
+                                 }),
+              std::nullopt);
+    abandoned();
+    EXPECT_EQ(site().requests().size(), 1u);
+    EXPECT_EQ(area_.rtf(), before);
+    EXPECT_EQ(area_.undoCopy(), "kept undo");
+    EXPECT_EQ(dialogs_.events, (std::vector<std::string>{"wait shown", "wait hidden"}));
 }
 
 } // namespace

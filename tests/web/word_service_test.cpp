@@ -53,7 +53,7 @@ TEST(WordService, RefusesOtherSchemesAndEchoesNoMarkup) {
     EXPECT_EQ(filledText(service, "file:///etc/hostname"),
               "Could not fetch file:///etc/hostname: only http and https addresses are fetched");
     EXPECT_EQ(filledText(service, "ftp://127.0.0.1/<b>&x"),
-              "Could not fetch ftp://127.0.0.1/ b x: only http and https addresses are fetched");
+              "Could not fetch ftp://127.0.0.1/ b  x: only http and https addresses are fetched");
     const std::string deadHost = "127.0.0.1:" + std::to_string(freePort());
     EXPECT_EQ(filledText(service, deadHost + "/"),
               "Could not fetch http://" + deadHost + "/: the host refused the connection");
