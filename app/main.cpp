@@ -1,11 +1,47 @@
 #include "app/screenshot.h"
 #include "app/zivureduv_app.h"
+#include "manual/man_page.h"
+#include "manual/program_sections.h"
 
 #include <QApplication>
 
+#include <cstring>
 #include <iostream>
 
+namespace {
+
+// The manual page, its options those of --help.
+void printManPage() {
+    zv::ManPage page{"zivureduv",
+                     "a cut-up writing tool",
+                     {"", "--screenshot FILE.png [--window NAME] [--text FILE]"},
+                     {}};
+    page.sections.push_back(
+        {"DESCRIPTION",
+         "Zivureduv is a desktop writing tool built around the cut-up technique: it reworks "
+         "the text of its main window by shuffling, mixing tracks, swapping words, building "
+         "poems, shredding, a drag-and-drop board and a ransom note.\n\n"
+         "Without options the program opens its main window. Help > User Guide opens the "
+         "user guide, which describes every command.",
+         {}});
+    page.sections.push_back({"OPTIONS", "", zv::optionEntriesOfHelp(zv::commandLineHelp())});
+    page.sections.push_back(zv::homeFolderSection());
+    page.sections.push_back(zv::seeAlsoSection(page.program));
+    std::cout << zv::manPageSource(page);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Asked before Qt starts, so that neither needs a screen.
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::cout << zv::commandLineHelp();
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--man") == 0) {
+        printManPage();
+        return 0;
+    }
     std::optional<zv::ScreenshotRequest> screenshot;
     try {
         screenshot = zv::screenshotRequestOf({argv + 1, argv + argc});

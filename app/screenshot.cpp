@@ -28,6 +28,18 @@ namespace {
 constexpr const char* USAGE = "usage: zivureduv [--screenshot FILE.png [--window "
                               "main|track1-4|board|authors|bookname|customwait] "
                               "[--track 1-4] [--text FILE]]";
+constexpr const char* OPTIONS =
+    "  --screenshot FILE.png  start off screen, draw a window once the program has started,\n"
+    "                         save the picture as FILE.png and end\n"
+    "  --window NAME          the window to draw: main (the default), track1 to track4, board\n"
+    "                         (the cut-up board of the main text), authors (the author text\n"
+    "                         fill), bookname or customwait (the author text fill's wordbook\n"
+    "                         dialogs)\n"
+    "  --track K              the same as --window trackK\n"
+    "  --text FILE            put the text of FILE into the window's text area first (into the\n"
+    "                         main window's for board, authors, bookname and customwait)\n"
+    "  --help                 show this help\n"
+    "  --man                  print this program's manual page\n";
 // The board's page is drawn by the web engine some time after it has loaded.
 constexpr int BOARD_DRAWING_MS = 800;
 constexpr int MODAL_LOOK_MS = 50;
@@ -106,6 +118,10 @@ bool shootModalWindow(const std::function<void()>& open, const std::string& path
 }
 
 } // namespace
+
+std::string commandLineHelp() {
+    return std::string(USAGE) + "\n" + OPTIONS;
+}
 
 std::optional<ScreenshotRequest> screenshotRequestOf(const std::vector<std::string>& arguments) {
     std::optional<std::string> path;

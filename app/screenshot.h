@@ -28,6 +28,9 @@ class ScreenshotUsageError : public std::invalid_argument {
     using std::invalid_argument::invalid_argument;
 };
 
+// The program's usage line and options, as --help prints them.
+std::string commandLineHelp();
+
 // The request among the program's arguments (without the program name), or nothing when
 // there is none. Throws ScreenshotUsageError when the switches are incomplete or wrong.
 std::optional<ScreenshotRequest> screenshotRequestOf(const std::vector<std::string>& arguments);

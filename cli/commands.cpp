@@ -85,6 +85,12 @@ const std::vector<CommandSpec>& commandTable() {
          {{"author", true}, {"wordbook", true}, DATABASE_OPTION},
          false,
          runFill},
+        {"authors",
+         "",
+         "list the classic authors, one a line, by the names fill --author takes",
+         {},
+         false,
+         runAuthors},
         {"wordbook",
          "list | create FILE [--exclude-short] | rename OLD NEW | delete NAME [--db PATH]",
          "list the wordbooks, create one from a text file (printing its name), rename or delete "

@@ -17,6 +17,7 @@ int runMorph(CommandRun& run);
 int runSwap(CommandRun& run);
 int runPoem(CommandRun& run);
 int runFill(CommandRun& run);
+int runAuthors(CommandRun& run);
 int runWordbook(CommandRun& run);
 int runBoard(CommandRun& run);
 int runRansom(CommandRun& run);

@@ -1,5 +1,7 @@
 // zivureduv-cli: runs the program's text commands on a file or standard input.
 #include "cli/command_line.h"
+#include "manual/man_page.h"
+#include "manual/program_sections.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,18 +15,63 @@ std::string synopsis(const CommandSpec& command) {
     return command.usage.empty() ? command.name : command.name + " " + command.usage;
 }
 
+constexpr const char* PURPOSE =
+    "Reads FILE (or standard input) and writes the command's result to standard output.";
+// The options every command takes, and those taken instead of a command, as --help shows them;
+// the manual page and the shell's completion read the same lists.
+constexpr const char* COMMON_OPTIONS =
+    "  --seed N   seed the random generator with N (default: the clock)\n"
+    "  --raw      print the result as handed to the text area, before display\n";
+constexpr const char* PROGRAM_OPTIONS = "  --help     show this help\n"
+                                        "  --man      print this program's manual page\n";
+
 void printHelp() {
-    std::string help = "usage: zivureduv-cli COMMAND [OPTIONS] [FILE]\n\n"
-                       "Reads FILE (or standard input) and writes the command's result to "
-                       "standard output.\n\nCommon options:\n"
-                       "  --seed N   seed the random generator with N (default: the clock)\n"
-                       "  --raw      print the result as handed to the text area, before display\n"
-                       "  --help     show this help\n\nCommands:\n";
+    std::string help = "usage: zivureduv-cli COMMAND [OPTIONS] [FILE]\n"
+                       "       zivureduv-cli --help | --man\n\n" +
+                       std::string(PURPOSE) + "\n\nCommon options:\n" + COMMON_OPTIONS +
+                       "\nWithout a command:\n" + PROGRAM_OPTIONS + "\nCommands:\n";
     for (const CommandSpec& command : commandTable()) {
         help += "  " + synopsis(command) + "\n";
         help += "      " + command.summary + "\n";
     }
     std::fputs(help.c_str(), stdout);
+}
+
+// The manual page: the same options and commands as --help, with what the help leaves out.
+void printManPage() {
+    ManPage page{"zivureduv-cli",
+                 "run Zivureduv's text commands on a file or standard input",
+                 {"COMMAND [OPTIONS] [FILE]", "--help", "--man"},
+                 {}};
+    page.sections.push_back(
+        {"DESCRIPTION",
+         std::string(PURPOSE) +
+             "\n\nEach command runs exactly as its button in the desktop program zivureduv does, "
+             "on a text area holding the input; the messages the window would show go to "
+             "standard error. FILE must be a regular file, and no input may pass 1 GB.",
+         {}});
+    page.sections.push_back({"OPTIONS", "", optionEntriesOfHelp(COMMON_OPTIONS)});
+    page.sections.push_back({"WITHOUT A COMMAND", "", optionEntriesOfHelp(PROGRAM_OPTIONS)});
+    ManSection commands{"COMMANDS", "", {}};
+    for (const CommandSpec& command : commandTable())
+        commands.entries.push_back(
+            {synopsis(command) + (command.readsInput ? " [FILE]" : ""), command.summary});
+    page.sections.push_back(commands);
+    page.sections.push_back(
+        {"EXIT STATUS",
+         "",
+         {{std::to_string(EXIT_OK), "the command ran"},
+          {std::to_string(EXIT_CONVERSION_FAILED),
+           "the command could not make its result (a conversion, the word database or the web "
+           "page failed it); the reason is on standard error"},
+          {std::to_string(EXIT_CHECK_FAILED),
+           "the command stopped at its check (too little text, for one) with the message its "
+           "window shows"},
+          {std::to_string(EXIT_USAGE),
+           "a wrong command line, or an input that cannot be read or is too large"}}});
+    page.sections.push_back(homeFolderSection());
+    page.sections.push_back(seeAlsoSection(page.program));
+    std::fputs(manPageSource(page).c_str(), stdout);
 }
 
 std::string readInput(const std::string& path) {
@@ -121,6 +168,10 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         printHelp();
+        return EXIT_OK;
+    }
+    if (name == "--man") {
+        printManPage();
         return EXIT_OK;
     }
     for (const CommandSpec& command : commandTable())

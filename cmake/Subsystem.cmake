@@ -8,12 +8,14 @@ function(zv_subsystem name)
 endfunction()
 
 # How long a suite of each label may run before ctest stops it: the unit suites run in seconds,
-# the ones that start the word service, the windows or the web engine take longer.
+# the ones that start the word service, the windows or the web engine take longer, and the
+# package is built, checked and unpacked whole.
 set(ZV_SUITE_TIMEOUT_unit 120)
 set(ZV_SUITE_TIMEOUT_data 300)
 set(ZV_SUITE_TIMEOUT_window 300)
 set(ZV_SUITE_TIMEOUT_browser 600)
 set(ZV_SUITE_TIMEOUT_cli 300)
+set(ZV_SUITE_TIMEOUT_package 900)
 
 # zv_label_test(NAME LABEL): gives the test NAME its ctest label (`ctest -L unit`) and the
 # label's timeout.

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 bash scripts/check_layers.sh
-folders='app|bench|cli|db|effects|engine|fill|fuzz|home|labels|poems|render|tests|tools|words_service'
+folders='app|bench|cli|db|effects|engine|fill|fuzz|home|labels|manual|poems|render|tests|tools|words_service'
 
 tidy_runner=$(command -v run-clang-tidy || command -v run-clang-tidy-14) || {
     echo "run-clang-tidy not found; scripts/install-deps.sh installs clang-tidy" >&2

@@ -1,5 +1,7 @@
 // zivureduv-words: the companion service of Zivureduv. Answers
 // GET /getpagewords.php?webURL=ADDRESS with the words of the page at ADDRESS.
+#include "manual/man_page.h"
+#include "manual/program_sections.h"
 #include "words_service/word_service.h"
 
 #include <curl/curl.h>
@@ -23,7 +25,9 @@ constexpr const char* USAGE =
     "  --connect-timeout MS  time allowed to reach a page's server (default 10000)\n"
     "  --timeout MS          time allowed to fetch a whole page (default 20000)\n"
     "  --until-stdin-closes  end when standard input closes (the program that starts the\n"
-    "                        service holds the other end)\n";
+    "                        service holds the other end)\n"
+    "  --help                show this help\n"
+    "  --man                 print this program's manual page\n";
 
 struct Settings {
     std::string address = "127.0.0.1";
@@ -43,12 +47,37 @@ long wholeNumber(const char* text, long low, long high) {
     return number;
 }
 
+// The manual page, its options those of the help.
+void printManPage() {
+    zv::ManPage page{
+        "zivureduv-words", "the companion word service of Zivureduv", {"[OPTIONS]"}, {}};
+    page.sections.push_back(
+        {"DESCRIPTION",
+         "Answers GET /getpagewords.php?webURL=ADDRESS with the words of the visible text of the "
+         "web page at ADDRESS (http and https only), for the web page fill of zivureduv and "
+         "zivureduv-cli webfill. The desktop program starts the service by itself when nothing "
+         "answers at its default host, 127.0.0.1 port 8054, and the service then ends with the "
+         "program; there is no need to start it by hand.",
+         {}});
+    page.sections.push_back({"OPTIONS", "", zv::optionEntriesOfHelp(USAGE)});
+    page.sections.push_back({"EXIT STATUS",
+                             "0 when the service ends normally, 1 when it cannot listen at the "
+                             "address and port, 64 for a wrong command line.",
+                             {}});
+    page.sections.push_back(zv::seeAlsoSection(page.program));
+    std::fputs(zv::manPageSource(page).c_str(), stdout);
+}
+
 Settings settingsOf(int argc, char** argv) {
     Settings settings;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help") {
             std::fputs(USAGE, stdout);
+            std::exit(0);
+        }
+        if (option == "--man") {
+            printManPage();
             std::exit(0);
         }
         if (option == "--until-stdin-closes") {
