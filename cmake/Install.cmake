@@ -1,9 +1,11 @@
 # cmake --install BUILD --prefix PREFIX: the programs in PREFIX/bin, the shipped data in
 # PREFIX/share/zivureduv (the programs find it there from their own place), the cut-up board's
-# browser library in PREFIX/lib/zivureduv, the menu entry and the icon in the desktop's folders.
+# browser library and the web client module in PREFIX/lib/zivureduv, the menu entry and the
+# icon in the desktop's folders.
 # The folders are fixed, not the system's library folder, since the programs look for them
 # beside themselves.
 install(TARGETS zivureduv-cli zivureduv-words RUNTIME DESTINATION bin)
+install(TARGETS zv_web_client LIBRARY DESTINATION lib/zivureduv)
 install(DIRECTORY "${ZV_DATA_DIR}/" DESTINATION share/zivureduv)
 if(NOT ZV_BUILD_APP)
     return()
