@@ -15,7 +15,7 @@ bool displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
         return false;
     if (select == SelectFirst::Yes)
         area.selectAll();
-    area.setRtf(*document);
+    area.setConvertedRtf(*document);
     return true;
 }
 
