@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::string_view SENTENCE_MARKS = ".!?";
 
+bool isSentenceMark(char c) {
+    return c == '.' || c == '!' || c == '?';
+}
+
 } // namespace
 
 int countWords(std::string_view text) {
@@ -53,11 +57,14 @@ std::string sentenceAt(std::string_view text, int position) {
 std::string collapseSpaces(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool nextIsSpace = i + 1 < text.size() && text[i + 1] == ' ';
-        if (!(text[i] == ' ' && nextIsSpace))
-            result += text[i];
+    // The text between runs goes across whole; of each run only its last space goes, with the
+    // text after it.
+    std::size_t copied = 0;
+    for (std::size_t run; (run = text.find("  ", copied)) != std::string_view::npos;) {
+        result.append(text, copied, run - copied);
+        copied = std::min(text.find_first_not_of(' ', run), text.size()) - 1;
     }
+    result.append(text, copied);
     return result;
 }
 
@@ -77,13 +84,19 @@ bool hasMinimumText(std::string_view rtf) {
     return rtf.size() >= MIN_TEXT_LENGTH;
 }
 
-TextIndex::TextIndex(std::string_view text) : text_(text) {
+TextIndex::TextIndex(std::string_view text)
+    : text_(text),
+      // Counted first, so that the lists are made once at their size and then only written.
+      spaces_(std::size_t(std::count(text.begin(), text.end(), ' '))),
+      marks_(std::size_t(std::count_if(text.begin(), text.end(), isSentenceMark))) {
+    std::size_t* space = spaces_.data();
+    std::size_t* mark = marks_.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == ' ')
-            spaces_.push_back(i);
-        else if (c == '.' || c == '!' || c == '?')
-            marks_.push_back(i);
+            *space++ = i;
+        else if (isSentenceMark(c))
+            *mark++ = i;
     }
 }
 

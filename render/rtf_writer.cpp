@@ -86,8 +86,13 @@ std::string RtfWriter::write(const StyledDocument& document) {
 }
 
 void RtfWriter::collectTables(const StyledDocument& document) {
+    // Plain text comes out about as long as it goes in; reserved once, it is not copied as the
+    // document grows.
+    std::size_t textSize = 0;
     for (const Paragraph& paragraph : document.paragraphs()) {
+        textSize += 8;
         for (const TextRun& run : paragraph.runs()) {
+            textSize += run.text.size();
             faces_.numberOf(run.format.face);
             colourNumber(run.format.textColour);
             colourNumber(run.format.backgroundColour);
@@ -96,6 +101,7 @@ void RtfWriter::collectTables(const StyledDocument& document) {
     if (faces_.values().empty()) {
         faces_.numberOf(CharFormat{}.face);
     }
+    out_.reserve(textSize + 1024);
 }
 
 void RtfWriter::writeHeader() {
@@ -161,8 +167,25 @@ void RtfWriter::writeAlignment(const std::optional<Alignment>& alignment) {
     }
 }
 
+// Printable ASCII that stands for itself in RTF.
+bool isLiteral(char character, bool inFaceName) {
+    return character >= 0x20 && character < 0x7F && character != '\\' && character != '{' &&
+           character != '}' && !(character == ';' && inFaceName);
+}
+
 void RtfWriter::writeText(std::string_view text, bool inFaceName) {
     for (std::size_t i = 0; i < text.size();) {
+        // Most text is such characters: the first of a run may need a delimiter before it, the
+        // rest go in as one piece.
+        std::size_t runEnd = i;
+        while (runEnd < text.size() && isLiteral(text[runEnd], inFaceName))
+            ++runEnd;
+        if (runEnd > i) {
+            literal(text[i]);
+            out_.append(text, i + 1, runEnd - i - 1);
+            i = runEnd;
+            continue;
+        }
         const unsigned char byte = static_cast<unsigned char>(text[i]);
         char32_t character;
         if (byte >= 0x80 && decodeUtf8(text, i, character)) {
