@@ -7,6 +7,8 @@
 namespace zv {
 
 std::string MemoryTextArea::rtf() const {
+    if (!document_ && plainText_)
+        return writeRtf(*plainText_, plainTextFormat_);
     return writeRtf(document());
 }
 
@@ -14,10 +16,10 @@ void MemoryTextArea::setRtf(const std::string& rtf) {
     setDocument(importRtf(rtf));
 }
 
-void MemoryTextArea::setConvertedRtf(const std::string& rtf) {
+void MemoryTextArea::setConvertedRtf(std::string rtf) {
     document_.reset();
     plainText_.reset();
-    convertedRtf_ = rtf;
+    convertedRtf_ = std::move(rtf);
 }
 
 const StyledDocument& MemoryTextArea::document() const {
@@ -35,13 +37,15 @@ void MemoryTextArea::setDocument(StyledDocument document) {
 }
 
 std::optional<std::string> MemoryTextArea::plainTextAtHand() const {
-    if (!plainText_) {
+    if (plainText_)
+        return plainText_;
+    if (convertedRtf_) {
         // A converted document the reader refuses (a group left open) reads the way the
         // importer takes it.
-        std::optional<std::string> read = convertedRtf_ ? rtfToText(*convertedRtf_) : std::nullopt;
-        plainText_ = read ? std::move(*read) : document().plainText();
+        if (std::optional<std::string> read = rtfToText(*convertedRtf_))
+            return read;
     }
-    return plainText_;
+    return document().plainText();
 }
 
 std::vector<std::string> MemoryTextArea::displayLines() const {

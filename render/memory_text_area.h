@@ -22,7 +22,7 @@ class MemoryTextArea : public TextArea {
 
     std::string rtf() const override;
     void setRtf(const std::string& rtf) override;
-    void setConvertedRtf(const std::string& rtf) override;
+    void setConvertedRtf(std::string rtf) override;
     std::optional<std::string> plainTextAtHand() const override;
     void selectAll() override { ++selectAllCount_; }
     void scrollToTop() override { ++scrollToTopCount_; }
@@ -47,9 +47,9 @@ class MemoryTextArea : public TextArea {
     SystemLook look_;
     std::optional<FontDescription> chosenFont_;
     // The content is one of: the document; plain text in one format; a converted document not
-    // yet imported. What is derived from it (the document, the plain text) is kept once made.
+    // yet imported. The document is kept once it has been made.
     mutable std::optional<StyledDocument> document_ = StyledDocument();
-    mutable std::optional<std::string> plainText_;
+    std::optional<std::string> plainText_;
     CharFormat plainTextFormat_;
     std::optional<std::string> convertedRtf_;
     int selectAllCount_ = 0;

@@ -21,7 +21,7 @@ class TextArea {
     // Replaces the whole content by a document the HTML converter wrote. The RTF reader reads
     // the text of such a document as the area shows it, so an area may keep the document as
     // it came and read it only when it is asked for more than its plain text.
-    virtual void setConvertedRtf(const std::string& rtf) { setRtf(rtf); }
+    virtual void setConvertedRtf(std::string rtf) { setRtf(rtf); }
     // The plain text the RTF reader would give of rtf(), when the area has it at hand without
     // writing and reading RTF; nothing when it has not.
     virtual std::optional<std::string> plainTextAtHand() const { return std::nullopt; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -93,6 +94,29 @@ TEST(RtfWriter, EscapesRandomTextPieceByPiece) {
             afterControlWord = piece.endsInControlWord;
         }
         ASSERT_EQ(bodyOf(writeRtf(StyledDocument::fromPlainText(text))), body) << text;
+    }
+}
+
+TEST(RtfWriter, WritesPlainTextAsTheDocumentMadeOfIt) {
+    CharFormat fancy;
+    fancy.face = "Times;New";
+    fancy.sizeHalfPoints = 20;
+    fancy.bold = fancy.italic = fancy.underline = true;
+    fancy.textColour = rgb(255, 0, 0);
+    fancy.backgroundColour = rgb(0, 0, 255);
+    CharFormat sans;
+    sans.face = "Sans Serif";
+    const std::vector<CharFormat> formats = {CharFormat{}, sans, fancy};
+    const std::vector<std::string> pieces = {"a",  "Zeta", " ", "7",  "\n",       "\n\n",
+                                             "\t", "\\",   "{", "\r", "\xC3\xA9", "\xFF"};
+    std::mt19937 random(8);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = random() % 16; n > 0; --n)
+            text += pieces[random() % pieces.size()];
+        const CharFormat& format = formats[random() % formats.size()];
+        ASSERT_EQ(writeRtf(text, format), writeRtf(StyledDocument::fromPlainText(text, format)))
+            << text;
     }
 }
 
