@@ -8,8 +8,12 @@ namespace {
 
 constexpr std::string_view SENTENCE_MARKS = ".!?";
 
-bool isSentenceMark(char c) {
-    return c == '.' || c == '!' || c == '?';
+// Appends the position of every `c` in the text, in order. The search passes over the bytes
+// between them many at a time (memchr), where a test of each byte would mispredict at every
+// word.
+void appendPositions(std::vector<std::size_t>& positions, std::string_view text, char c) {
+    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
+        positions.push_back(at);
 }
 
 } // namespace
@@ -84,20 +88,18 @@ bool hasMinimumText(std::string_view rtf) {
     return rtf.size() >= MIN_TEXT_LENGTH;
 }
 
-TextIndex::TextIndex(std::string_view text)
-    : text_(text),
-      // Counted first, so that the lists are made once at their size and then only written.
-      spaces_(std::size_t(std::count(text.begin(), text.end(), ' '))),
-      marks_(std::size_t(std::count_if(text.begin(), text.end(), isSentenceMark))) {
-    std::size_t* space = spaces_.data();
-    std::size_t* mark = marks_.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ' ')
-            *space++ = i;
-        else if (isSentenceMark(c))
-            *mark++ = i;
-    }
+TextIndex::TextIndex(std::string_view text) : text_(text) {
+    // Prose has a space every five or six bytes; room reserved and never used is never touched.
+    spaces_.reserve(text.size() / 4);
+    appendPositions(spaces_, text, ' ');
+    // Each mark on its own, then the three lists merged in order.
+    appendPositions(marks_, text, '.');
+    const auto periods = std::ptrdiff_t(marks_.size());
+    appendPositions(marks_, text, '!');
+    const auto exclamations = std::ptrdiff_t(marks_.size());
+    appendPositions(marks_, text, '?');
+    std::inplace_merge(marks_.begin(), marks_.begin() + periods, marks_.begin() + exclamations);
+    std::inplace_merge(marks_.begin(), marks_.begin() + exclamations, marks_.end());
 }
 
 std::string_view TextIndex::word(int position) const {
