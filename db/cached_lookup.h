@@ -32,6 +32,9 @@ template <class Key> class CachedLookup {
         }
     }
 
+    // Whether the answer for `key` is kept (asked before, without a database error).
+    bool remembers(const Key& key) { return answers_.find(key) != nullptr; }
+
   private:
     WordStatement statement_;
     // A long text asks some tens of thousands of words, most of them many times.
