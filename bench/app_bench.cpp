@@ -21,12 +21,13 @@
 namespace zv {
 namespace {
 
-QString tenThousandWords() {
+// A prose-like text of `count` words, a line feed after every 97th.
+QString wordsOfProse(int count) {
     static const char* const words[] = {"the",    "cut-up", "writer",     "shuffles",
                                         "words,", "and",    "sentences.", "Why",
                                         "not?",   "A",      "snip",       "here!"};
     QString text;
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < count; ++i) {
         text += words[(i * 7) % 12];
         text += i % 97 == 96 ? "\n" : " ";
     }
@@ -63,20 +64,35 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
 
+// Argument: the words of the text.
 void BM_RichTextRoundTrip(benchmark::State& state) {
     Window window;
-    window.area().setPlainText(tenThousandWords());
+    window.area().setPlainText(wordsOfProse(int(state.range(0))));
     for (auto _ : state)
         window.area().setRtf(window.area().rtf());
 }
-BENCHMARK(BM_RichTextRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RichTextRoundTrip)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The whole shuffle on a long text: its round trip through the text area is most of its time.
+void BM_ShuffleOfHundredThousandWords(benchmark::State& state) {
+    Window window;
+    const QString text = wordsOfProse(100000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.area().setPlainText(text);
+        window.area().selectAll();
+        state.ResumeTiming();
+        window.frame->view().runCommand(ids::SHUFFLE);
+    }
+}
+BENCHMARK(BM_ShuffleOfHundredThousandWords)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // One command on a fresh, wholly selected 10,000-word text each time; preparing the text is
 // not timed.
 void runCommandOnTenThousandWords(benchmark::State& state, int id,
                                   const std::function<void(Window&)>& prepare) {
     Window window;
-    const QString text = tenThousandWords();
+    const QString text = wordsOfProse(10000);
     prepare(window);
     for (auto _ : state) {
         state.PauseTiming();
@@ -95,7 +111,7 @@ void BM_Command(benchmark::State& state) {
     const bool richText = state.range(1) != 0;
     runCommandOnTenThousandWords(state, id, [&](Window& window) {
         const QString folder = window.home.path();
-        std::ofstream(folder.toStdString() + "/open.txt") << tenThousandWords().toStdString();
+        std::ofstream(folder.toStdString() + "/open.txt") << wordsOfProse(10000).toStdString();
         window.dialogs->openPath = folder + "/open.txt";
         window.dialogs->fileType = richText ? FileType::RichText : FileType::PlainText;
         window.dialogs->savePath = folder + "/saved";
@@ -103,10 +119,10 @@ void BM_Command(benchmark::State& state) {
         window.dialogs->printerOutput = folder + "/printed.pdf";
         // New asks before the unsaved words go; the answer lets them go.
         window.dialogs->discardChoice = DiscardChoice::Discard;
-        QApplication::clipboard()->setText(tenThousandWords());
+        QApplication::clipboard()->setText(wordsOfProse(10000));
         // The mix reads a switched-on track of the same length.
         window.frame->view().runCommand(ids::SHOW_TRACKS[0]);
-        window.frame->view().trackWindow(0)->textArea().setPlainText(tenThousandWords());
+        window.frame->view().trackWindow(0)->textArea().setPlainText(wordsOfProse(10000));
     });
 }
 BENCHMARK(BM_Command)
@@ -136,7 +152,7 @@ void BM_CutUpBoard(benchmark::State& state) {
     QDir(window.home.path()).mkpath("jumble");
     for (const QString& name : shipped.entryList(QDir::Files))
         QFile::copy(shipped.filePath(name), window.home.path() + "/jumble/" + name);
-    window.area().setPlainText(tenThousandWords());
+    window.area().setPlainText(wordsOfProse(10000));
     for (auto _ : state) {
         QElapsedTimer clock;
         double seconds = 0;

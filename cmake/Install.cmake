@@ -1,10 +1,12 @@
 # cmake --install BUILD --prefix PREFIX: the programs in PREFIX/bin, the shipped data in
 # PREFIX/share/zivureduv (the programs find it there from their own place), the cut-up board's
-# browser library in PREFIX/lib/zivureduv, the menu entry, the icon and the software centre's
-# entry in the desktop's folders, the shell's completion of zivureduv-cli.
+# browser library and the web client module in PREFIX/lib/zivureduv, the menu entry, the icon
+# and the software centre's entry in the desktop's folders, the shell's completion of
+# zivureduv-cli.
 # The folders are fixed, not the system's library folder, since the programs look for them
 # beside themselves.
 install(TARGETS zivureduv-cli zivureduv-words RUNTIME DESTINATION bin)
+install(TARGETS zv_web_client LIBRARY DESTINATION lib/zivureduv)
 install(DIRECTORY "${ZV_DATA_DIR}/" DESTINATION share/zivureduv)
 # bash-completion loads a command's completion by the command's name, from the system's folder
 # or from $XDG_DATA_HOME/bash-completion/completions for ~/.local.

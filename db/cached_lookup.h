@@ -1,11 +1,11 @@
 #pragma once
 
 #include "db/cpp_sqlite3_exception.h"
+#include "db/flat_hash_map.h"
 #include "db/word_database.h"
 #include "db/word_statement.h"
 
 #include <string>
-#include <unordered_map>
 
 namespace zv {
 
@@ -21,20 +21,24 @@ template <class Key> class CachedLookup {
         : statement_(database.prepare(sql)) {}
 
     const std::string& operator()(const Key& key) {
-        if (auto known = answers_.find(key); known != answers_.end())
-            return known->second;
+        if (const std::string* known = answers_.find(key))
+            return *known;
         try {
             statement_.bind(1, key);
-            return answers_.emplace(key, statement_.firstField()).first->second;
+            return answers_.insert(key, statement_.firstField());
         } catch (const CppSQLite3Exception&) {
             static const std::string noAnswer;
             return noAnswer;
         }
     }
 
+    // Whether the answer for `key` is kept (asked before, without a database error).
+    bool remembers(const Key& key) { return answers_.find(key) != nullptr; }
+
   private:
     WordStatement statement_;
-    std::unordered_map<Key, std::string> answers_;
+    // A long text asks some tens of thousands of words, most of them many times.
+    FlatHashMap<Key, std::string> answers_;
 };
 
 } // namespace zv

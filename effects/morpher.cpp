@@ -6,6 +6,8 @@
 #include "engine/word_marks.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace zv {
 
@@ -33,6 +35,53 @@ std::string_view chooseSynonym(std::string_view list, RandomGenerator& generator
     return synonymAt(list, std::max(generator.drawReduced(items), 1));
 }
 
+// What becomes of a word of the text, the same wherever it stands: the synonyms one is drawn
+// from (none: the word stays as it is), and the marks and the plural "s" put around it.
+struct WordPlan {
+    const std::string* synonyms = nullptr;
+    std::string prefix;
+    std::string suffix;
+    bool plural = false;
+    // Every lookup it took is remembered; one that failed is asked again next time.
+    bool settled = true;
+};
+
+WordPlan planFor(std::string_view word, SynonymLookup& synonyms) {
+    WordMarks marks = splitWordMarks(word);
+    if (!isPlainWord(marks.core))
+        return {};
+    WordPlan plan;
+    const std::string* list = &synonyms(marks.core);
+    plan.settled = synonyms.remembers(marks.core);
+    if (list->empty()) {
+        // The last character goes whatever it is: "walked" is tried again as "walke".
+        plan.plural = !marks.core.empty() && marks.core.back() == 's';
+        if (!marks.core.empty())
+            marks.core.pop_back();
+        list = &synonyms(marks.core);
+        plan.settled = plan.settled && synonyms.remembers(marks.core);
+    }
+    if (!list->empty()) {
+        plan.synonyms = list;
+        plan.prefix = std::move(marks.prefix);
+        plan.suffix = std::move(marks.suffix);
+    }
+    return plan;
+}
+
+void appendMorphed(std::string& out, std::string_view word, const WordPlan& plan,
+                   RandomGenerator& generator) {
+    if (!plan.synonyms) {
+        out += word;
+        return;
+    }
+    out += plan.prefix;
+    out += chooseSynonym(*plan.synonyms, generator);
+    if (plan.plural)
+        out += 's';
+    out += plan.suffix;
+}
+
 } // namespace
 
 SynonymLookup synonymLookup(WordDatabase& database) {
@@ -40,38 +89,28 @@ SynonymLookup synonymLookup(WordDatabase& database) {
 }
 
 std::string morphWord(std::string_view word, SynonymLookup& synonyms, RandomGenerator& generator) {
-    WordMarks marks = splitWordMarks(word);
-    if (!isPlainWord(marks.core))
-        return std::string(word);
-    const std::string* list = &synonyms(marks.core);
-    bool plural = false;
-    if (list->empty()) {
-        // The last character goes whatever it is: "walked" is tried again as "walke".
-        plural = !marks.core.empty() && marks.core.back() == 's';
-        if (!marks.core.empty())
-            marks.core.pop_back();
-        list = &synonyms(marks.core);
-    }
-    if (list->empty())
-        return std::string(word);
-    std::string result = std::move(marks.prefix);
-    result += chooseSynonym(*list, generator);
-    if (plural)
-        result += 's';
-    result += marks.suffix;
+    std::string result;
+    appendMorphed(result, word, planFor(word, synonyms), generator);
     return result;
 }
 
 std::string morphText(std::string_view text, SynonymLookup& synonyms, RandomGenerator& generator) {
     const TextIndex index(text);
+    // A long text repeats its words: each is split, tested and looked up once, and only the
+    // draws are made at every place.
+    FlatHashMap<std::string_view, WordPlan> plans;
     std::string output;
     output.reserve(text.size() + text.size() / 4);
     for (int i = 0; i < index.wordCount(); ++i) {
         const std::string_view word = index.word(i);
-        if (passesStopWordTest(word))
-            output += morphWord(word, synonyms, generator);
-        else
-            output += word;
+        const WordPlan* plan = plans.find(word);
+        std::optional<WordPlan> unsettled;
+        if (!plan) {
+            WordPlan made = passesStopWordTest(word) ? planFor(word, synonyms) : WordPlan{};
+            plan = made.settled ? &plans.insert(word, std::move(made))
+                                : &unsettled.emplace(std::move(made));
+        }
+        appendMorphed(output, word, *plan, generator);
         output += ' ';
     }
     return output;

@@ -31,6 +31,9 @@ std::optional<std::string> runWordReplacement(TextArea& area, Dialogs& dialogs,
             try {
                 WordDatabase database;
                 database.open(databasePath);
+                // A long text asks tens of thousands of words all over the file: read through
+                // a mapping of the file, its pages cost no read call each.
+                database.runStatement("PRAGMA mmap_size=268435456");
                 // One read for the whole replacement: the database stays as it is while the
                 // command asks it, and the lookups need not take the file's lock one by one.
                 database.runStatement("BEGIN");

@@ -1,7 +1,6 @@
 #include "engine/suffix_automaton.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace zv {
@@ -28,6 +27,7 @@ int log2Of(int capacity) {
 } // namespace
 
 SuffixAutomaton::SuffixAutomaton() {
+    startTargets_.fill(NONE);
     states_.emplace_back(0, NONE);
 }
 
@@ -80,10 +80,10 @@ const int* SuffixAutomaton::findTarget(const State& state, unsigned char byte) c
                 return &state.targets[i];
         return nullptr;
     }
+    // Blocks beyond the start state hold a few edges: a plain scan beats a call to memchr.
     const unsigned char* bytes = edgeBytes_.data() + state.block;
-    const void* found = std::memchr(bytes, byte, std::size_t(state.edges));
-    return found ? &edgeTargets_[state.block + (static_cast<const unsigned char*>(found) - bytes)]
-                 : nullptr;
+    const unsigned char* found = std::find(bytes, bytes + state.edges, byte);
+    return found != bytes + state.edges ? &edgeTargets_[state.block + (found - bytes)] : nullptr;
 }
 
 int* SuffixAutomaton::findTarget(State& state, unsigned char byte) {
@@ -91,11 +91,17 @@ int* SuffixAutomaton::findTarget(State& state, unsigned char byte) {
 }
 
 int SuffixAutomaton::transition(int state, unsigned char byte) const {
+    if (state == START)
+        return startTargets_[byte];
     const int* target = findTarget(states_[state], byte);
     return target ? *target : NONE;
 }
 
 void SuffixAutomaton::addTransition(int state, unsigned char byte, int target) {
+    if (state == START) {
+        startTargets_[byte] = target;
+        return;
+    }
     State& s = states_[state];
     if (s.edges < INLINE_EDGES) {
         s.bytes[s.edges] = byte;
@@ -124,7 +130,10 @@ void SuffixAutomaton::moveEdgesToBlock(State& state, int capacity) {
 }
 
 void SuffixAutomaton::redirectTransition(int state, unsigned char byte, int target) {
-    *findTarget(states_[state], byte) = target;
+    if (state == START)
+        startTargets_[byte] = target;
+    else
+        *findTarget(states_[state], byte) = target;
 }
 
 int SuffixAutomaton::cloneState(int original, int length, int link) {

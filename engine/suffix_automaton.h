@@ -14,7 +14,8 @@ namespace zv {
 // to their state, since walking the automaton is a chain of memory reads. Most states have at most
 // three edges: those live inside the state. A state with more owns a block of a shared pool that
 // holds its edge bytes side by side (one scan finds a byte) and their targets; blocks hold a power
-// of two of edges, and a full block moves to one twice its size and is left for reuse.
+// of two of edges, and a full block moves to one twice its size and is left for reuse. The start
+// state's edges are a table of all 256 bytes.
 class SuffixAutomaton {
   public:
     SuffixAutomaton();
@@ -51,6 +52,9 @@ class SuffixAutomaton {
     int allocateBlock(int capacity);
     void releaseBlock(int block, int capacity);
 
+    // The start state has an edge for nearly every byte the text holds, and every search and
+    // most extensions pass through it: its edges are a table indexed by the byte.
+    std::array<int, 256> startTargets_;
     std::vector<State> states_;
     std::vector<unsigned char> edgeBytes_;
     std::vector<int> edgeTargets_;

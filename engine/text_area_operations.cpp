@@ -2,10 +2,20 @@
 
 #include "render/rtf_reader.h"
 
+#include <utility>
+
 namespace zv {
 
 std::string plainTextOf(const TextArea& area) {
+    if (std::optional<std::string> atHand = area.plainTextAtHand())
+        return std::move(*atHand);
     return plainTextOf(area.rtf());
+}
+
+std::string plainTextOf(const TextArea& area, std::string_view rtf) {
+    if (std::optional<std::string> atHand = area.plainTextAtHand())
+        return std::move(*atHand);
+    return plainTextOf(rtf);
 }
 
 std::string plainTextOf(std::string_view rtf) {

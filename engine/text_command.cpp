@@ -19,15 +19,16 @@ void showUnshownResult(Dialogs& dialogs) {
 std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
                                           const TextCommandFrame& frame,
                                           const TextComputation& compute) {
-    const std::string rtf = area.rtf();
-    const std::string plainText = frame.readsPlainText ? plainTextOf(rtf) : std::string();
+    std::string rtf = area.rtf();
+    const std::string plainText = frame.readsPlainText ? plainTextOf(area, rtf) : std::string();
     if (frame.checksMinimumText && !(hasMinimumText(rtf) && holdsAWord(plainText))) {
         finishEdit(area, dialogs);
         showNotEnoughWords(dialogs);
         return std::nullopt;
     }
     // Kept for a result that cannot be shown, which leaves the undo copy as it was.
-    std::string earlierUndo = frame.savesUndo ? std::exchange(area.undoCopy(), rtf) : std::string();
+    std::string earlierUndo =
+        frame.savesUndo ? std::exchange(area.undoCopy(), std::move(rtf)) : std::string();
     std::optional<std::string> result = compute(plainText);
     if (!result)
         return std::nullopt;

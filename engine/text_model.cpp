@@ -8,6 +8,14 @@ namespace {
 
 constexpr std::string_view SENTENCE_MARKS = ".!?";
 
+// Appends the position of every `c` in the text, in order. The search passes over the bytes
+// between them many at a time (memchr), where a test of each byte would mispredict at every
+// word.
+void appendPositions(std::vector<std::size_t>& positions, std::string_view text, char c) {
+    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
+        positions.push_back(at);
+}
+
 } // namespace
 
 int countWords(std::string_view text) {
@@ -53,11 +61,14 @@ std::string sentenceAt(std::string_view text, int position) {
 std::string collapseSpaces(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool nextIsSpace = i + 1 < text.size() && text[i + 1] == ' ';
-        if (!(text[i] == ' ' && nextIsSpace))
-            result += text[i];
+    // The text between runs goes across whole; of each run only its last space goes, with the
+    // text after it.
+    std::size_t copied = 0;
+    for (std::size_t run; (run = text.find("  ", copied)) != std::string_view::npos;) {
+        result.append(text, copied, run - copied);
+        copied = std::min(text.find_first_not_of(' ', run), text.size()) - 1;
     }
+    result.append(text, copied);
     return result;
 }
 
@@ -82,13 +93,17 @@ bool holdsAWord(std::string_view plainText) {
 }
 
 TextIndex::TextIndex(std::string_view text) : text_(text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ' ')
-            spaces_.push_back(i);
-        else if (c == '.' || c == '!' || c == '?')
-            marks_.push_back(i);
-    }
+    // Prose has a space every five or six bytes; room reserved and never used is never touched.
+    spaces_.reserve(text.size() / 4);
+    appendPositions(spaces_, text, ' ');
+    // Each mark on its own, then the three lists merged in order.
+    appendPositions(marks_, text, '.');
+    const auto periods = std::ptrdiff_t(marks_.size());
+    appendPositions(marks_, text, '!');
+    const auto exclamations = std::ptrdiff_t(marks_.size());
+    appendPositions(marks_, text, '?');
+    std::inplace_merge(marks_.begin(), marks_.begin() + periods, marks_.begin() + exclamations);
+    std::inplace_merge(marks_.begin(), marks_.begin() + exclamations, marks_.end());
 }
 
 std::string_view TextIndex::word(int position) const {

@@ -1,12 +1,30 @@
 #include "fill/web_page_fill.h"
 
 #include "engine/text_command.h"
+#include "fill/web_client.h"
 #include "render/display_html.h"
 
 #include <memory>
 #include <utility>
 
 namespace zv {
+
+std::string encodeForRequestLine(std::string_view address) {
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(address.size());
+    for (const char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte >= 0x7F) {
+            encoded += '%';
+            encoded += hexDigits[byte >> 4];
+            encoded += hexDigits[byte & 0xF];
+        } else {
+            encoded += c;
+        }
+    }
+    return encoded;
+}
 
 std::string pageAddressOf(std::string_view typed) {
     constexpr std::string_view scheme = "http://";
@@ -35,7 +53,7 @@ std::optional<std::string> runWebPageFill(TextArea& area, Dialogs& dialogs,
     const auto request = [exchange] {
         if (exchange->route.companion)
             exchange->route.companion->startIfNeeded(exchange->route.host);
-        exchange->answer = getWithoutCache(exchange->url, exchange->route.timeouts);
+        exchange->answer = getWithoutCacheOnDemand(exchange->url, exchange->route.timeouts);
     };
     dialogs.showWaitMessage();
     const bool answered = waitWhile ? waitWhile(request) : (request(), true);

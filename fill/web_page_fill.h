@@ -15,6 +15,10 @@ namespace zv {
 // The page address as typed, less one leading "http://" (the label beside the box shows it).
 std::string pageAddressOf(std::string_view typed);
 
+// The address with every character that cannot stand in a request line (space, control
+// characters, bytes outside ASCII) percent-encoded; everything else goes as typed.
+std::string encodeForRequestLine(std::string_view address);
+
 // "http://" + host + "/getpagewords.php?webURL=" + the page address, which goes unencoded but
 // for the characters that cannot stand in a request line.
 std::string wordServiceUrl(std::string_view host, std::string_view typed);

@@ -27,23 +27,6 @@ std::string proxyExceptions() {
 
 } // namespace
 
-std::string encodeForRequestLine(std::string_view address) {
-    static constexpr char hexDigits[] = "0123456789ABCDEF";
-    std::string encoded;
-    encoded.reserve(address.size());
-    for (const char c : address) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte >= 0x7F) {
-            encoded += '%';
-            encoded += hexDigits[byte >> 4];
-            encoded += hexDigits[byte & 0xF];
-        } else {
-            encoded += c;
-        }
-    }
-    return encoded;
-}
-
 WebAnswer getWithoutCache(const std::string& url, const WebTimeouts& timeouts) {
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });

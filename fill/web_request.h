@@ -3,7 +3,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace zv {
 
@@ -12,10 +11,6 @@ struct WebTimeouts {
     std::chrono::milliseconds connect{30'000};
     std::chrono::milliseconds total{60'000};
 };
-
-// The address with every character that cannot stand in a request line (space, control
-// characters, bytes outside ASCII) percent-encoded; everything else goes as typed.
-std::string encodeForRequestLine(std::string_view address);
 
 // What one GET brought back.
 struct WebAnswer {

@@ -37,6 +37,12 @@ std::string randomWordBySyllables(PoemContext& context, int syllables, RhymeSlot
     std::string& group =
         slot == RhymeSlot::A ? context.state.rhymeGroupA : context.state.rhymeGroupB;
     const int start = context.generator.drawRemainder(RANDOM_START_BOUND);
+    // Every word has at least one syllable, so the query would scan the whole table for
+    // nothing.
+    if (syllables < MIN_TABLE_SYLLABLES) {
+        group = FALLBACK_RHYME_GROUP;
+        return NOT_FOUND_WORD;
+    }
     try {
         const WordQuery row = context.database.runQuery(
             "SELECT syllcounts.WORD,wordlist.RHYMEGROUP FROM syllcounts LEFT JOIN "

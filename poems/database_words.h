@@ -25,6 +25,8 @@ enum class RhymeSlot { A, B };
 constexpr int RANDOM_START_BOUND = 107980;
 // pickRandomRow first folds its draw into 0 to this value.
 constexpr int ROW_PICK_FOLD = 5000;
+// The fewest syllables a word of syllcounts has.
+constexpr int MIN_TABLE_SYLLABLES = 1;
 
 // The rows below need the context's database open.
 

@@ -2,6 +2,8 @@
 
 #include "render/html_rtf_converter.h"
 
+#include <utility>
+
 namespace zv {
 
 std::optional<std::string> displayDocumentOf(std::string_view html, const FontDescription& font,
@@ -10,12 +12,13 @@ std::optional<std::string> displayDocumentOf(std::string_view html, const FontDe
 }
 
 bool displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
-    const auto document = displayDocumentOf(html, area.chosenFont(), area.systemLook());
+    std::optional<std::string> document =
+        displayDocumentOf(html, area.chosenFont(), area.systemLook());
     if (!document)
         return false;
     if (select == SelectFirst::Yes)
         area.selectAll();
-    area.setRtf(*document);
+    area.setConvertedRtf(std::move(*document));
     return true;
 }
 

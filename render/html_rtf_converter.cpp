@@ -210,8 +210,28 @@ std::optional<std::string> HtmlRtfConverter::convert(std::string_view html) {
     return document();
 }
 
+// Text characters that stand for themselves, neither white space nor RTF's own.
+bool isPlainTextCharacter(char c) {
+    return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\\' && c != '{' && c != '}';
+}
+
 void HtmlRtfConverter::textRun(std::string_view run) {
-    for (char c : run) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const char c = run[i];
+        if (isPlainTextCharacter(c)) {
+            // Words with single spaces between them are written as they stand, and after the
+            // first character nothing more is delimited: the rest go across whole.
+            std::size_t end = i + 1;
+            while (end < run.size() &&
+                   (isPlainTextCharacter(run[end]) || (run[end] == ' ' && end + 1 < run.size() &&
+                                                       isPlainTextCharacter(run[end + 1]))))
+                ++end;
+            emitText(c);
+            body_.append(run, i + 1, end - i - 1);
+            lineBroken_ = atSpace_ = false;
+            i = end - 1;
+            continue;
+        }
         switch (c) {
         case ' ':
         case '\t':
@@ -232,9 +252,6 @@ void HtmlRtfConverter::textRun(std::string_view run) {
             body_ += c;
             atSpace_ = false;
             break;
-        default:
-            emitText(c);
-            lineBroken_ = atSpace_ = false;
         }
     }
 }

@@ -11,7 +11,10 @@
 namespace zv {
 
 // A text area without a screen, for tests and the command-line front end. It holds a styled
-// document; RTF streams out through the RTF writer and in through the RTF importer.
+// document; RTF streams out through the RTF writer and in through the RTF importer. Plain text
+// and converted documents are kept as they come and made into the styled document only when
+// something needs more than their plain text, which the RTF reader would read unchanged out of
+// the written document: a command that only reads and shows text never builds it.
 class MemoryTextArea : public TextArea {
   public:
     MemoryTextArea() = default;
@@ -19,6 +22,8 @@ class MemoryTextArea : public TextArea {
 
     std::string rtf() const override;
     void setRtf(const std::string& rtf) override;
+    void setConvertedRtf(std::string rtf) override;
+    std::optional<std::string> plainTextAtHand() const override;
     void selectAll() override { ++selectAllCount_; }
     void scrollToTop() override { ++scrollToTopCount_; }
     // Nothing is wrapped: every paragraph, and every line break inside one, ends a line. As in
@@ -32,8 +37,8 @@ class MemoryTextArea : public TextArea {
     // Replaces the content by the text in the given format (by default the look's GUI font).
     void setPlainText(std::string_view text);
     void setPlainText(std::string_view text, const CharFormat& format);
-    const StyledDocument& document() const { return document_; }
-    void setDocument(StyledDocument document) { document_ = std::move(document); }
+    const StyledDocument& document() const;
+    void setDocument(StyledDocument document);
 
     int selectAllCount() const { return selectAllCount_; }
     int scrollToTopCount() const { return scrollToTopCount_; }
@@ -41,7 +46,12 @@ class MemoryTextArea : public TextArea {
   private:
     SystemLook look_;
     std::optional<FontDescription> chosenFont_;
-    StyledDocument document_;
+    // The content is one of: the document; plain text in one format; a converted document not
+    // yet imported. The document is kept once it has been made.
+    mutable std::optional<StyledDocument> document_ = StyledDocument();
+    std::optional<std::string> plainText_;
+    CharFormat plainTextFormat_;
+    std::optional<std::string> convertedRtf_;
     int selectAllCount_ = 0;
     int scrollToTopCount_ = 0;
 };

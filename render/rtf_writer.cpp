@@ -2,6 +2,7 @@
 
 #include "render/text_encoding.h"
 
+#include <algorithm>
 #include <cctype>
 #include <unordered_map>
 #include <vector>
@@ -30,10 +31,16 @@ template <typename Value> class Table {
 class RtfWriter {
   public:
     std::string write(const StyledDocument& document);
+    std::string write(std::string_view plainText, const CharFormat& format);
 
   private:
     void collectTables(const StyledDocument& document);
+    void collectFormat(const CharFormat& format);
     void writeHeader();
+    // \plain in the header leaves font 0 at 12 points with no styles and automatic colours.
+    CharFormat headerFormat() const;
+    void writeParagraphBreak();
+    void writeRun(CharFormat& current, std::string_view text, const CharFormat& format);
     void writeFormatChange(const CharFormat& from, const CharFormat& to);
     void writeAlignment(const std::optional<Alignment>& alignment);
     void writeText(std::string_view text, bool inFaceName);
@@ -60,42 +67,85 @@ class RtfWriter {
 std::string RtfWriter::write(const StyledDocument& document) {
     collectTables(document);
     writeHeader();
-    // \plain in the header leaves font 0 at 12 points with no styles and automatic colours.
-    CharFormat current;
-    current.face = faces_.values().front();
+    CharFormat current = headerFormat();
     std::optional<Alignment> alignment;
     for (const Paragraph& paragraph : document.paragraphs()) {
-        if (&paragraph != &document.paragraphs().front()) {
-            controlWord("par");
-            // The line end delimits \par; RTF readers ignore it.
-            out_ += '\n';
-            needsDelimiter_ = false;
-        }
+        if (&paragraph != &document.paragraphs().front())
+            writeParagraphBreak();
         if (paragraph.alignment != alignment) {
             writeAlignment(paragraph.alignment);
             alignment = paragraph.alignment;
         }
-        for (const TextRun& run : paragraph.runs()) {
-            writeFormatChange(current, run.format);
-            current = run.format;
-            writeText(run.text, false);
-        }
+        for (const TextRun& run : paragraph.runs())
+            writeRun(current, run.text, run.format);
     }
     out_ += '}';
     return std::move(out_);
 }
 
+// What the document of StyledDocument::fromPlainText(plainText, format) is written as, without
+// making that document: a paragraph of one run per line, an empty line with no run.
+std::string RtfWriter::write(std::string_view plainText, const CharFormat& format) {
+    if (plainText.find_first_not_of('\n') != std::string_view::npos)
+        collectFormat(format);
+    else
+        faces_.numberOf(CharFormat{}.face);
+    out_.reserve(plainText.size() + 1024);
+    writeHeader();
+    CharFormat current = headerFormat();
+    for (std::size_t lineStart = 0;;) {
+        const std::size_t lineEnd = std::min(plainText.find('\n', lineStart), plainText.size());
+        if (lineEnd > lineStart)
+            writeRun(current, plainText.substr(lineStart, lineEnd - lineStart), format);
+        if (lineEnd == plainText.size())
+            break;
+        writeParagraphBreak();
+        lineStart = lineEnd + 1;
+    }
+    out_ += '}';
+    return std::move(out_);
+}
+
+CharFormat RtfWriter::headerFormat() const {
+    CharFormat format;
+    format.face = faces_.values().front();
+    return format;
+}
+
+void RtfWriter::writeParagraphBreak() {
+    controlWord("par");
+    // The line end delimits \par; RTF readers ignore it.
+    out_ += '\n';
+    needsDelimiter_ = false;
+}
+
+void RtfWriter::writeRun(CharFormat& current, std::string_view text, const CharFormat& format) {
+    writeFormatChange(current, format);
+    current = format;
+    writeText(text, false);
+}
+
+void RtfWriter::collectFormat(const CharFormat& format) {
+    faces_.numberOf(format.face);
+    colourNumber(format.textColour);
+    colourNumber(format.backgroundColour);
+}
+
 void RtfWriter::collectTables(const StyledDocument& document) {
+    // Plain text comes out about as long as it goes in; reserved once, it is not copied as the
+    // document grows.
+    std::size_t textSize = 0;
     for (const Paragraph& paragraph : document.paragraphs()) {
+        textSize += 8;
         for (const TextRun& run : paragraph.runs()) {
-            faces_.numberOf(run.format.face);
-            colourNumber(run.format.textColour);
-            colourNumber(run.format.backgroundColour);
+            textSize += run.text.size();
+            collectFormat(run.format);
         }
     }
     if (faces_.values().empty()) {
         faces_.numberOf(CharFormat{}.face);
     }
+    out_.reserve(textSize + 1024);
 }
 
 void RtfWriter::writeHeader() {
@@ -161,8 +211,25 @@ void RtfWriter::writeAlignment(const std::optional<Alignment>& alignment) {
     }
 }
 
+// Printable ASCII that stands for itself in RTF.
+bool isLiteral(char character, bool inFaceName) {
+    return character >= 0x20 && character < 0x7F && character != '\\' && character != '{' &&
+           character != '}' && !(character == ';' && inFaceName);
+}
+
 void RtfWriter::writeText(std::string_view text, bool inFaceName) {
     for (std::size_t i = 0; i < text.size();) {
+        // Most text is such characters: the first of a run may need a delimiter before it, the
+        // rest go in as one piece.
+        std::size_t runEnd = i;
+        while (runEnd < text.size() && isLiteral(text[runEnd], inFaceName))
+            ++runEnd;
+        if (runEnd > i) {
+            literal(text[i]);
+            out_.append(text, i + 1, runEnd - i - 1);
+            i = runEnd;
+            continue;
+        }
         const unsigned char byte = static_cast<unsigned char>(text[i]);
         char32_t character;
         if (byte >= 0x80 && decodeUtf8(text, i, character)) {
@@ -245,6 +312,10 @@ void RtfWriter::literal(char character) {
 
 std::string writeRtf(const StyledDocument& document) {
     return RtfWriter().write(document);
+}
+
+std::string writeRtf(std::string_view plainText, const CharFormat& format) {
+    return RtfWriter().write(plainText, format);
 }
 
 } // namespace zv

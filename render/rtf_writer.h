@@ -3,6 +3,7 @@
 #include "render/styled_document.h"
 
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -12,5 +13,8 @@ namespace zv {
 // as \'xx (or "?" where the code page has none), and other control characters as \'xx.
 // Bytes that are not well-formed UTF-8 are written unchanged.
 std::string writeRtf(const StyledDocument& document);
+// The same document for StyledDocument::fromPlainText(plainText, format), written without
+// making that document first.
+std::string writeRtf(std::string_view plainText, const CharFormat& format);
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "render/system_look.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ class TextArea {
     virtual std::string rtf() const = 0;
     // Replaces the whole content by the RTF document (an empty or unreadable one empties it).
     virtual void setRtf(const std::string& rtf) = 0;
+    // Replaces the whole content by a document the HTML converter wrote. The RTF reader reads
+    // the text of such a document as the area shows it, so an area may keep the document as
+    // it came and read it only when it is asked for more than its plain text.
+    virtual void setConvertedRtf(std::string rtf) { setRtf(rtf); }
+    // The plain text the RTF reader would give of rtf(), when the area has it at hand without
+    // writing and reading RTF; nothing when it has not.
+    virtual std::optional<std::string> plainTextAtHand() const { return std::nullopt; }
     virtual void selectAll() = 0;
     virtual void scrollToTop() = 0;
     // The text of each line as the area lays it out on screen.

@@ -1,5 +1,6 @@
 // The indexed commands against the literal ones on random texts, settings and seeds.
 #include "engine/shuffle.h"
+#include "engine/text_model.h"
 #include "engine/word_shredder.h"
 #include "engine/word_statistics.h"
 #include "literal_algorithms.h"
@@ -71,6 +72,17 @@ TEST(IndexedCommands, ShredderCutsAsTheLiteralShredder) {
         for (const FragmentType type : {FragmentType::Prefix, FragmentType::Suffix})
             for (int size = 3; size <= 5; ++size)
                 ASSERT_EQ(shredWords(text, type, size), literal::shredWords(text, type, size));
+    });
+}
+
+TEST(IndexedCommands, CollapsingSpacesLeavesWhatTheCharacterByCharacterCleanLeaves) {
+    forRandomTexts([](const std::string& text, std::uint32_t seed) {
+        ASSERT_EQ(collapseSpaces(text), literal::collapseSpaces(text));
+        // Runs at either end, and texts of spaces only.
+        const std::string spaces(seed % 5, ' ');
+        ASSERT_EQ(collapseSpaces(spaces + text + spaces),
+                  literal::collapseSpaces(spaces + text + spaces));
+        ASSERT_EQ(collapseSpaces(spaces), literal::collapseSpaces(spaces));
     });
 }
 

@@ -229,4 +229,14 @@ std::string shredWords(const std::string& text, FragmentType type, int fragmentS
     return result;
 }
 
+std::string collapseSpaces(const std::string& text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool nextIsSpace = i + 1 < text.size() && text[i + 1] == ' ';
+        if (!(text[i] == ' ' && nextIsSpace))
+            result += text[i];
+    }
+    return result;
+}
+
 } // namespace zv::literal

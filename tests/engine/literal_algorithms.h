@@ -20,6 +20,8 @@ std::string shuffleSentences(const std::string& text, RandomGenerator& generator
 std::string shuffleInsideSentences(const std::string& text, RandomGenerator& generator);
 std::string wordStatistics(const std::string& text, StatisticsForm form, bool filter);
 std::string shredWords(const std::string& text, FragmentType type, int fragmentSize);
+// Drops every space that another space follows.
+std::string collapseSpaces(const std::string& text);
 
 // The stop words as the program lists them, in its order ("we" stands twice).
 extern const std::vector<std::string> STOP_WORDS;

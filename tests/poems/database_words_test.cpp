@@ -59,8 +59,12 @@ TEST_F(DatabaseWords, RandomWordBySyllablesSetsTheSlotsRhymeGroup) {
 TEST_F(DatabaseWords, NoWordOfTheSyllablesIsNotFoundWithGroup30) {
     for (int syllables : {10, 0, -2}) {
         state.rhymeGroupA = "1";
+        RandomGenerator oneDrawOn = context.generator;
+        oneDrawOn.rand();
         EXPECT_EQ(randomWordBySyllables(context, syllables, RhymeSlot::A), "NOTFOUND");
         EXPECT_EQ(state.rhymeGroupA, "30") << syllables;
+        EXPECT_EQ(context.generator.rand(), oneDrawOn.rand())
+            << syllables << ": the start is drawn whether or not the table is asked";
     }
 }
 

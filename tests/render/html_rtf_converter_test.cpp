@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -292,6 +293,65 @@ TEST(Converter, ResultReadsBackAsText) {
     ASSERT_TRUE(rtf);
     EXPECT_EQ(rtfToText(*rtf), "Hello big {world}\n1984 \n\nend");
     EXPECT_EQ(rtfToText(*convertWith("42 is the answer")), "42 is the answer");
+}
+
+// The text between tags written character by character, as the converter's rules say: white
+// space collapses to one space (none at the start or after a line break), a line feed alone
+// becomes a space, a carriage return goes, RTF's own characters are escaped, and a digit or
+// space right after a control word's number is set off from it.
+std::string literalTextBody(const std::vector<std::string>& pieces) {
+    std::string body;
+    bool atSpace = true;
+    bool lineBroken = false;
+    bool controlWordOpen = true; // after the header's "\fs24"
+    const auto emit = [&](char c) {
+        if (controlWordOpen && ((c >= '0' && c <= '9') || c == ' '))
+            body += ' ';
+        controlWordOpen = false;
+        body += c;
+    };
+    for (const std::string& piece : pieces) {
+        if (piece == "<br>") {
+            body += "\\line ";
+            lineBroken = atSpace = true;
+            controlWordOpen = false;
+            continue;
+        }
+        for (const char c : piece) {
+            if (c == ' ' || c == '\t') {
+                if (!lineBroken && !atSpace)
+                    emit(' ');
+                atSpace = true;
+            } else if (c == '\n') {
+                if (!atSpace)
+                    emit(' ');
+            } else if (c == '\\' || c == '{' || c == '}') {
+                emit('\\');
+                body += c;
+                atSpace = false;
+            } else if (c != '\r') {
+                emit(c);
+                lineBroken = atSpace = false;
+            }
+        }
+    }
+    return body;
+}
+
+TEST(Converter, WritesTextAsTheCharacterByCharacterRules) {
+    const std::vector<std::string> pieces = {
+        "word", "Zeta", "7", "1984", " ", "  ",   "\t",       "\n",   "\r",   "\\",
+        "{",    "}",    "-", ";",    "'", "\x01", "\xC3\xA9", "\xFF", "<br>", "a.b,c"};
+    std::mt19937 random(24);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> chosen;
+        std::string html;
+        for (int n = random() % 30; n > 0; --n) {
+            chosen.push_back(pieces[random() % pieces.size()]);
+            html += chosen.back();
+        }
+        ASSERT_EQ(convertWith(html), documentWithBody(literalTextBody(chosen))) << html;
+    }
 }
 
 // Random fragments of the characters and tags the converter reacts to: every conversion

@@ -1,8 +1,12 @@
 #include "render/memory_text_area.h"
 
+#include "render/html_rtf_converter.h"
+#include "render/rtf_reader.h"
 #include "render/rtf_writer.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace zv {
 namespace {
@@ -50,6 +54,132 @@ TEST(MemoryTextArea, DisplayLinesEndLikeTheRichTextControl) {
         area.setRtf(c.rtf);
         EXPECT_EQ(area.displayLines(), c.lines) << c.rtf;
     }
+}
+
+std::string randomPieces(std::mt19937& random, const std::vector<std::string>& pieces) {
+    std::string text;
+    for (int n = int(random() % 24); n > 0; --n)
+        text += pieces[random() % pieces.size()];
+    return text;
+}
+
+const std::vector<std::string> TEXT_PIECES = {"a",
+                                              "Zeta",
+                                              " ",
+                                              "  ",
+                                              "-1",
+                                              "\t",
+                                              "\n",
+                                              "\r\n",
+                                              "\\",
+                                              "{",
+                                              "}",
+                                              ";",
+                                              "?",
+                                              "\x01",
+                                              "\x7f",
+                                              "\xC3\xA9",
+                                              "\xE2\x80\x9C",
+                                              "\xF0\x9F\x98\x80",
+                                              "\xFF",
+                                              "\xE2\x82",
+                                              "\xED\xA0\x80",
+                                              std::string(1, '\0')};
+
+// What a command reads the long way: the area's RTF streamed out and through the RTF reader.
+std::string readThroughRtf(const TextArea& area) {
+    return rtfToText(area.rtf()).value_or("unreadable");
+}
+
+TEST(MemoryTextArea, HandsOverThePlainTextOfItsRtf) {
+    std::mt19937 random(3);
+    CharFormat fancy;
+    fancy.face = "Times;New";
+    fancy.sizeHalfPoints = 31;
+    fancy.bold = fancy.underline = true;
+    fancy.textColour = rgb(1, 2, 3);
+    for (int round = 0; round < 2000; ++round) {
+        const std::string text = randomPieces(random, TEXT_PIECES);
+        MemoryTextArea typed;
+        typed.setPlainText(text, round % 2 ? fancy : CharFormat{});
+        ASSERT_EQ(typed.plainTextAtHand(), readThroughRtf(typed)) << text;
+        ASSERT_EQ(typed.plainTextAtHand(), text);
+
+        // Runs of several formats in paragraphs of several alignments.
+        StyledDocument document;
+        for (std::size_t i = 0; i < text.size(); i += 3) {
+            if (random() % 4 == 0)
+                document.startParagraph().alignment = Alignment(random() % 4);
+            document.append(text.substr(i, 3), random() % 2 ? fancy : CharFormat{});
+        }
+        MemoryTextArea styled;
+        styled.setDocument(document);
+        ASSERT_EQ(styled.plainTextAtHand(), readThroughRtf(styled)) << text;
+    }
+}
+
+TEST(MemoryTextArea, KeepsAConvertedDocumentAsTheImporterWouldTakeIt) {
+    const std::vector<std::string> pieces = {"word",
+                                             " ",
+                                             "\n",
+                                             "\t",
+                                             "\\",
+                                             "{",
+                                             "}",
+                                             "\xC3\xA9",
+                                             "\x01",
+                                             "<b>",
+                                             "</b>",
+                                             "<br>",
+                                             "<p>",
+                                             "<u>",
+                                             "</u>",
+                                             "7",
+                                             "<font size=2 face=x>",
+                                             "</font>",
+                                             "<div align=center>",
+                                             "</div>",
+                                             "<table border=1>",
+                                             "<col width=5>",
+                                             "<tr>",
+                                             "<td>",
+                                             "</td>",
+                                             "</tr>",
+                                             "</table>",
+                                             "<body>",
+                                             "</body>"};
+    std::mt19937 random(9);
+    int unreadable = 0;
+    for (int round = 0; round < 2000; ++round) {
+        const std::string html = randomPieces(random, pieces);
+        const std::optional<std::string> rtf =
+            convert(html, SystemLook{}.guiFont, rgb(0, 0, 0), rgb(255, 255, 255), SystemLook{});
+        if (!rtf)
+            continue;
+        unreadable += !rtfToText(*rtf);
+        MemoryTextArea imported;
+        imported.setRtf(*rtf);
+        MemoryTextArea kept;
+        kept.setConvertedRtf(*rtf);
+        ASSERT_EQ(kept.plainTextAtHand(), readThroughRtf(imported)) << html;
+        ASSERT_EQ(kept.document(), imported.document()) << html;
+        ASSERT_EQ(kept.rtf(), imported.rtf()) << html;
+        ASSERT_EQ(kept.displayLines(), imported.displayLines()) << html;
+    }
+    EXPECT_GT(unreadable, 100) << "documents with groups left open, which the reader refuses";
+}
+
+TEST(MemoryTextArea, EachNewContentReplacesTheWholeOfTheLast) {
+    MemoryTextArea area;
+    area.setConvertedRtf("{\\rtf1 converted}");
+    area.setPlainText("typed");
+    EXPECT_EQ(area.plainTextAtHand(), "typed");
+    area.setConvertedRtf("{\\rtf1 converted}");
+    EXPECT_EQ(area.plainTextAtHand(), "converted");
+    area.setDocument(StyledDocument::fromPlainText("set"));
+    EXPECT_EQ(area.plainTextAtHand(), "set");
+    area.setRtf("{\\rtf1 streamed}");
+    EXPECT_EQ(area.plainTextAtHand(), "streamed");
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace zv {
 namespace {
 
@@ -47,6 +50,73 @@ TEST(RtfWriter, EscapesTextOfOnePlainParagraph) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(bodyOf(writeRtf(StyledDocument::fromPlainText(c.text))), c.body) << c.text;
+    }
+}
+
+// Text made of pieces whose RTF is known, each with whether it is ordinary text that a control
+// word just before it would swallow (a letter, digit, space or hyphen first).
+TEST(RtfWriter, EscapesRandomTextPieceByPiece) {
+    const struct {
+        std::string text;
+        std::string rtf;
+        bool literalStart;
+        bool endsInControlWord;
+    } pieces[] = {
+        {"a", "a", true, false},
+        {"Zeta", "Zeta", true, false},
+        {"7", "7", true, false},
+        {"-1", "-1", true, false},
+        {" ", " ", true, false},
+        {"x y.", "x y.", true, false},
+        {";", ";", false, false},
+        {"?!", "?!", false, false},
+        {"\t", "\\tab", false, true},
+        {"\n", "\\par\n", false, false},
+        {"\\", "\\\\", false, false},
+        {"{", "\\{", false, false},
+        {"}", "\\}", false, false},
+        {"\x01", "\\'01", false, false},
+        {"\x7f", "\\'7f", false, false},
+        {"\xFF", "\xFF", false, false},
+        {"\xC3\xA9", "\\u233\\'e9", false, false},
+    };
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        std::string body;
+        bool afterControlWord = true; // the header ends in "\plain"
+        for (int n = random() % 30; n > 0; --n) {
+            const auto& piece = pieces[random() % std::size(pieces)];
+            text += piece.text;
+            if (afterControlWord && piece.literalStart)
+                body += ' ';
+            body += piece.rtf;
+            afterControlWord = piece.endsInControlWord;
+        }
+        ASSERT_EQ(bodyOf(writeRtf(StyledDocument::fromPlainText(text))), body) << text;
+    }
+}
+
+TEST(RtfWriter, WritesPlainTextAsTheDocumentMadeOfIt) {
+    CharFormat fancy;
+    fancy.face = "Times;New";
+    fancy.sizeHalfPoints = 20;
+    fancy.bold = fancy.italic = fancy.underline = true;
+    fancy.textColour = rgb(255, 0, 0);
+    fancy.backgroundColour = rgb(0, 0, 255);
+    CharFormat sans;
+    sans.face = "Sans Serif";
+    const std::vector<CharFormat> formats = {CharFormat{}, sans, fancy};
+    const std::vector<std::string> pieces = {"a",  "Zeta", " ", "7",  "\n",       "\n\n",
+                                             "\t", "\\",   "{", "\r", "\xC3\xA9", "\xFF"};
+    std::mt19937 random(8);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = random() % 16; n > 0; --n)
+            text += pieces[random() % pieces.size()];
+        const CharFormat& format = formats[random() % formats.size()];
+        ASSERT_EQ(writeRtf(text, format), writeRtf(StyledDocument::fromPlainText(text, format)))
+            << text;
     }
 }
 
