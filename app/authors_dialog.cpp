@@ -74,10 +74,10 @@ void authors::createWordbook() {
     if (path.isEmpty())
         return;
     const std::optional<NewWordbook> book =
-        zv::createWordbook(databasePath_, dialogs_, QFileInfo(path).fileName().toStdString());
+        nameNewWordbook(databasePath_, dialogs_, QFileInfo(path).fileName().toStdString());
     if (!book)
         return;
-    customwait loader(book->tableName, path.toStdString(), databasePath_, dialogs_, this);
+    customwait loader(*book, path.toStdString(), databasePath_, dialogs_, this);
     dialogs_.execDialog(loader);
     refreshWordbooks();
     authorList_->setCurrentIndex(0);
