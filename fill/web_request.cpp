@@ -9,9 +9,19 @@
 namespace zv {
 namespace {
 
-std::size_t append(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+struct Answer {
+    std::string body;
+    std::size_t maxBytes;
+};
+
+// Refusing a chunk that would pass the limit makes the transfer fail.
+std::size_t append(char* data, std::size_t size, std::size_t count, void* answer) {
+    auto& into = *static_cast<Answer*>(answer);
+    const std::size_t bytes = size * count;
+    if (bytes > into.maxBytes - into.body.size())
+        return CURL_WRITEFUNC_ERROR;
+    into.body.append(data, bytes);
+    return bytes;
 }
 
 // A proxy cannot reach this machine's own addresses, so they never go through one; the
@@ -43,7 +53,8 @@ std::string encodeForRequestLine(std::string_view address) {
     return encoded;
 }
 
-std::optional<std::string> getWithoutCache(const std::string& url, const WebTimeouts& timeouts) {
+std::optional<std::string> getWithoutCache(const std::string& url, const WebTimeouts& timeouts,
+                                           std::size_t maxBytes) {
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -55,7 +66,7 @@ std::optional<std::string> getWithoutCache(const std::string& url, const WebTime
                           "Pragma: no-cache"),
         &curl_slist_free_all);
     const std::string noProxy = proxyExceptions();
-    std::string body;
+    Answer answer{{}, maxBytes};
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, noProxy.c_str());
@@ -63,10 +74,10 @@ std::optional<std::string> getWithoutCache(const std::string& url, const WebTime
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, long(timeouts.total.count()));
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &append);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
     if (curl_easy_perform(curl.get()) != CURLE_OK)
         return std::nullopt;
-    return body;
+    return std::move(answer.body);
 }
 
 } // namespace zv

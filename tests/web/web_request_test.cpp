@@ -1,6 +1,8 @@
 // The program's request, sent to the fixture site standing in for the word service.
 #include "web_fill_helpers.h"
 
+#include "fill/web_request.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +79,15 @@ TEST_F(WebRequestTest, ShowsALongAnswerWhole) {
         expected += "word" + std::to_string(i) + " ";
     EXPECT_TRUE(fill("long") == expected);
     EXPECT_TRUE(shown() == expected);
+}
+
+// Whatever answers on the service's port cannot grow the program without bound.
+TEST_F(WebRequestTest, AnAnswerLargerThanTheLimitIsAFailure) {
+    const std::string url = "http://" + site().host() + "/getpagewords.php?webURL=long";
+    const std::optional<std::string> whole = zv::getWithoutCache(url, {});
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(zv::getWithoutCache(url, {}, whole->size()) == whole);
+    EXPECT_FALSE(zv::getWithoutCache(url, {}, whole->size() - 1));
 }
 
 TEST_F(WebRequestTest, ShowsAnErrorPageAsItCame) {
