@@ -1,9 +1,11 @@
 // zivureduv-cli: runs the program's text commands on a file or standard input.
 #include "cli/command_line.h"
+#include "engine/text_command.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace zv::cli {
 namespace {
@@ -103,6 +105,9 @@ int runCommand(const CommandSpec& command, int argc, char** argv) {
                      command.name.c_str(), error.what(), synopsis(command).c_str(),
                      command.readsInput ? " [FILE]" : "");
         return EXIT_USAGE;
+    } catch (const std::bad_alloc&) { // reading the input, or a step outside a command's frame
+        std::fprintf(stderr, "%s\n", NOT_ENOUGH_MEMORY_TEXT);
+        return EXIT_NO_MEMORY;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/text_model.h"
 #include "render/display_html.h"
 
+#include <new>
 #include <utility>
 
 namespace zv {
@@ -27,15 +28,27 @@ std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
     }
     // Kept for a result that cannot be shown, which leaves the undo copy as it was.
     std::string earlierUndo = frame.savesUndo ? std::exchange(area.undoCopy(), rtf) : std::string();
-    const std::string plainText = frame.readsPlainText ? plainTextOf(rtf) : std::string();
-    std::optional<std::string> result = compute(plainText);
-    if (!result)
+    std::optional<std::string> result;
+    bool shown = false;
+    try {
+        const std::string plainText = frame.readsPlainText ? plainTextOf(rtf) : std::string();
+        result = compute(plainText);
+        if (!result)
+            return std::nullopt;
+        if (frame.collapsesSpaces)
+            result = collapseSpaces(*result);
+        if (frame.finishEdit == FinishEditOrder::BeforeDisplay)
+            finishEdit(area, dialogs);
+        shown = displayHtml(area, *result);
+    } catch (const std::bad_alloc&) {
+        // A huge text can need more memory than there is; the area stays as it was.
+        if (frame.savesUndo)
+            area.undoCopy() = std::move(earlierUndo);
+        if (frame.finishEdit != FinishEditOrder::Never)
+            finishEdit(area, dialogs);
+        dialogs.showMessage(NOT_ENOUGH_MEMORY_TEXT, NOT_ENOUGH_MEMORY_CAPTION);
         return std::nullopt;
-    if (frame.collapsesSpaces)
-        result = collapseSpaces(*result);
-    if (frame.finishEdit == FinishEditOrder::BeforeDisplay)
-        finishEdit(area, dialogs);
-    const bool shown = displayHtml(area, *result);
+    }
     if (!shown && frame.savesUndo)
         area.undoCopy() = std::move(earlierUndo);
     if (frame.finishEdit == FinishEditOrder::AfterDisplay)
