@@ -79,15 +79,11 @@ void authors::createWordbook() {
         dialogs_.showMessage(notTextFileMessage(fileName), NOT_TEXT_FILE_CAPTION);
         return;
     }
-    const std::optional<NewWordbook> book = zv::createWordbook(databasePath_, dialogs_, fileName);
+    const std::optional<NewWordbook> book = nameNewWordbook(databasePath_, dialogs_, fileName);
     if (!book)
         return;
-    customwait loader(book->tableName, path.toStdString(), databasePath_, dialogs_, this);
+    customwait loader(*book, path.toStdString(), databasePath_, dialogs_, this);
     dialogs_.execDialog(loader);
-    // A book that a stopped or refused load left empty would only clutter the list.
-    if (loader.stoppedBeforeAnyRow())
-        zv::deleteWordbook(databasePath_, dialogs_, book->bookName,
-                           [](const std::string&, const std::string&) { return true; });
     refreshWordbooks();
     authorList_->setCurrentIndex(0);
     wordbookList_->setCurrentIndex(wordbookList_->count() - 1);

@@ -20,10 +20,11 @@ constexpr int FOLLOW_INTERVAL_MS = 50;
 
 } // namespace
 
-customwait::customwait(std::string tableName, std::string filePath, std::string databasePath,
+customwait::customwait(const NewWordbook& book, std::string filePath, std::string databasePath,
                        ShellDialogs& dialogs, QWidget* parent)
     : QDialog(parent), databasePath_(std::move(databasePath)), dialogs_(dialogs) {
-    load_.tableName = std::move(tableName);
+    load_.bookName = book.bookName;
+    load_.tableName = book.tableName;
     load_.filePath = std::move(filePath);
     setWindowTitle("Load Wordbook From File");
     background_ = loadPicture("242");
@@ -73,7 +74,7 @@ void customwait::startLoading() {
         return;
     }
     worker_ = std::thread([this, database = std::move(database)] {
-        rowsStored_ = loadWordbook(*database, load_);
+        failure_ = loadWordbook(*database, load_).failure;
         database->close();
         workerEnded_ = true;
     });
@@ -102,6 +103,8 @@ void customwait::followWorker() {
         return;
     timer_->stop();
     worker_.join();
+    if (!failure_.empty())
+        dialogs_.showMessage(failure_, "db error");
     accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form_controls.h"
+#include "fill/wordbook_catalogue.h"
 #include "fill/wordbook_loader.h"
 
 #include <QDialog>
@@ -17,10 +18,11 @@ namespace zv {
 
 class ShellDialogs;
 
-// "Load Wordbook From File": START loads the file into the new wordbook's table on a worker
-// thread with a connection of its own, while this dialog keeps painting and answering and
-// shows the bytes read so far; STOP (or closing the window) tells the worker to stop, and the
-// dialog closes once the worker has ended. Before START, STOP just closes it.
+// "Load Wordbook From File": START creates the new wordbook and loads the file into it on a
+// worker thread with a connection of its own, while this dialog keeps painting and answering
+// and shows the bytes read so far; STOP (or closing the window) tells the worker to stop, and
+// the dialog closes once the worker has ended, saying why when the book could not be created.
+// Before START, STOP just closes it, and no wordbook is made.
 class customwait : public QDialog, public FormControls {
     Q_OBJECT
   public:
@@ -28,14 +30,11 @@ class customwait : public QDialog, public FormControls {
     static constexpr int START_LOAD = 1011;
     static constexpr int EXCLUDE_SHORT = 1066;
 
-    customwait(std::string tableName, std::string filePath, std::string databasePath,
+    customwait(const NewWordbook& book, std::string filePath, std::string databasePath,
                ShellDialogs& dialogs, QWidget* parent);
     ~customwait() override;
 
     bool isLoading() const { return worker_.joinable(); }
-    // Once the dialog has closed: whether it stored no row without having read the file to its
-    // end (never started, stopped, or refused by the database).
-    bool stoppedBeforeAnyRow() const { return rowsStored_ == 0 && (!workerEnded_ || load_.stop); }
     // Closing the window while loading stops the load instead.
     void reject() override;
 
@@ -53,8 +52,8 @@ class customwait : public QDialog, public FormControls {
     ShellDialogs& dialogs_;
     WordbookLoad load_;
     std::thread worker_;
+    std::string failure_; // written by the worker before it ends, read after the join
     std::atomic<bool> workerEnded_{false};
-    int rowsStored_ = 0; // written by the worker, read once it has been joined
     QProgressBar* progress_ = nullptr;
     QTimer* timer_ = nullptr;
     QPixmap background_;

@@ -19,7 +19,8 @@ std::optional<FontDefaults> readFontDefaults(const std::string& path) {
 }
 
 std::optional<FileError> writeFontDefaults(const std::string& path, const FontDefaults& defaults) {
-    return writeTextFile(path, defaults.face + "|" + std::to_string(defaults.twips));
+    return writeTextFile(path, defaults.face + "|" + std::to_string(defaults.twips),
+                         LinkAtPath::Replaced);
 }
 
 } // namespace zv

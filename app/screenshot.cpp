@@ -65,8 +65,9 @@ std::unique_ptr<QDialog> wordbookDialog(const std::string& name, Czivureduv4View
     if (name == "bookname")
         return std::make_unique<bookname>(&view);
     if (name == "customwait")
-        return std::make_unique<customwait>(
-            "wordbook", "", databasePath(view.homeFolder().toStdString()), dialogs, &view);
+        return std::make_unique<customwait>(NewWordbook{"wordbook", "wordbook1"}, "",
+                                            databasePath(view.homeFolder().toStdString()), dialogs,
+                                            &view);
     return nullptr;
 }
 

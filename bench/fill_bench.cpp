@@ -91,9 +91,9 @@ std::string writeProseFile(const std::string& name, std::size_t bytes) {
 // A new wordbook made from the file and loaded with it, as the authors dialog does it.
 NewWordbook loadedWordbook(const std::string& path) {
     NoDialogs dialogs;
-    const NewWordbook book = *createWordbook(scratch().database, dialogs,
-                                             std::filesystem::path(path).filename().string());
-    WordbookLoad load{path, book.tableName};
+    const NewWordbook book = *nameNewWordbook(scratch().database, dialogs,
+                                              std::filesystem::path(path).filename().string());
+    WordbookLoad load{path, book.bookName, book.tableName};
     WordDatabase database;
     database.open(scratch().database);
     loadWordbook(database, load);

@@ -1,6 +1,7 @@
 #include "cli/area_command.h"
 
 #include "engine/text_area_operations.h"
+#include "engine/text_command.h"
 
 namespace zv::cli {
 
@@ -16,7 +17,7 @@ int runOnInputArea(CommandRun& run, const AreaCommand& command, int failureStatu
     const std::optional<std::string> result = command(area, messages);
     run.error = messages.text();
     if (!result)
-        return failureStatus;
+        return messages.lastCaption() == NOT_ENOUGH_MEMORY_CAPTION ? EXIT_NO_MEMORY : failureStatus;
     run.output = run.raw ? *result : plainTextOf(area);
     return EXIT_OK;
 }

@@ -15,6 +15,7 @@ constexpr int EXIT_OK = 0;
 constexpr int EXIT_CONVERSION_FAILED = 1;
 constexpr int EXIT_REQUEST_FAILED = 1; // a request that found no answer
 constexpr int EXIT_CHECK_FAILED = 2;
+constexpr int EXIT_NO_MEMORY = 70; // EX_SOFTWARE: the text needs more memory than there is
 constexpr int EXIT_USAGE = 64;
 constexpr int EXIT_NOT_TEXT = 65; // an input holding a NUL byte
 

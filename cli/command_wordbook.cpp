@@ -15,7 +15,8 @@ namespace zv::cli {
 
 namespace {
 
-// Creates the wordbook named after the file and loads the file into it; gives the book name.
+// Creates the wordbook named after the file and loads the file into it; gives the book name,
+// or nothing when a message says why there is none.
 std::string createFromFile(const std::string& databasePath, MessageLog& messages,
                            const std::string& file, bool excludeShort) {
     if (!TextFileReader(file).isOpen())
@@ -23,7 +24,7 @@ std::string createFromFile(const std::string& databasePath, MessageLog& messages
     if (isBinaryFile(file))
         throw NotTextInput(notTextFileMessage(file));
     const std::string fileName = std::filesystem::path(file).filename().string();
-    const std::optional<NewWordbook> book = createWordbook(databasePath, messages, fileName);
+    const std::optional<NewWordbook> book = nameNewWordbook(databasePath, messages, fileName);
     if (!book) {
         if (messages.text().empty()) // else the database has said why
             messages.showMessage("the file name " + fileName + " is too short to name a wordbook",
@@ -32,11 +33,16 @@ std::string createFromFile(const std::string& databasePath, MessageLog& messages
     }
     WordbookLoad load;
     load.filePath = file;
+    load.bookName = book->bookName;
     load.tableName = book->tableName;
     load.excludeShort = excludeShort;
     WordDatabase database;
-    if (openWordDatabase(database, databasePath, messages))
-        loadWordbook(database, load);
+    if (!openWordDatabase(database, databasePath, messages))
+        return {};
+    if (const WordbookLoadResult loaded = loadWordbook(database, load); !loaded.failure.empty()) {
+        messages.showMessage(loaded.failure, "db error");
+        return {};
+    }
     return book->bookName;
 }
 

@@ -1,11 +1,13 @@
 // zivureduv-cli: runs the program's text commands on a file or standard input.
 #include "cli/command_line.h"
+#include "engine/text_command.h"
 #include "manual/man_page.h"
 #include "manual/program_sections.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace zv::cli {
 namespace {
@@ -153,6 +155,9 @@ int runCommand(const CommandSpec& command, int argc, char** argv) {
     } catch (const NotTextInput& notText) {
         std::fprintf(stderr, "%s\n", notText.what());
         return EXIT_NOT_TEXT;
+    } catch (const std::bad_alloc&) { // reading the input, or a step outside a command's frame
+        std::fprintf(stderr, "%s\n", NOT_ENOUGH_MEMORY_TEXT);
+        return EXIT_NO_MEMORY;
     }
 }
 

@@ -33,6 +33,14 @@ void WordDatabase::open(const std::string& path, OpenMode mode) {
         throw failure;
     }
     connection_ = connection;
+    if (mode == OpenMode::Existing && !holdsTables()) {
+        close();
+        throw CppSQLite3Exception(SQLITE_NOTADB, "file holds no tables");
+    }
+}
+
+bool WordDatabase::holdsTables() {
+    return !runQuery("SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1").atEnd();
 }
 
 void WordDatabase::close() noexcept {

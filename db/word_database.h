@@ -15,8 +15,9 @@ namespace zv {
 // it afterwards; every failure is a thrown CppSQLite3Exception.
 class WordDatabase {
   public:
-    // How long a statement waits for another connection's lock before failing with SQLITE_BUSY.
-    static constexpr int BUSY_TIMEOUT_MS = 60000;
+    // How long a statement waits for another connection's lock before failing with SQLITE_BUSY:
+    // long enough for another program's write to end, short enough not to look hung.
+    static constexpr int BUSY_TIMEOUT_MS = 5000;
 
     enum class OpenMode {
         Existing,        // the program's own use: a missing file is an error, never created
@@ -29,7 +30,8 @@ class WordDatabase {
     ~WordDatabase();
 
     // Opens the file for reading and writing. A missing or unreadable file, or one that is not
-    // a database, throws with SQLite's own message and leaves this object closed.
+    // a database, throws with SQLite's own message and leaves this object closed; so does an
+    // existing file that holds no tables (SQLite takes an empty file for an empty database).
     void open(const std::string& path, OpenMode mode = OpenMode::Existing);
     // Closing a closed database does nothing.
     void close() noexcept;
@@ -50,6 +52,7 @@ class WordDatabase {
 
   private:
     void checkOpen() const;
+    bool holdsTables();
 
     sqlite3* connection_ = nullptr;
 };

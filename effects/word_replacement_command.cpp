@@ -1,6 +1,7 @@
 #include "effects/word_replacement_command.h"
 
 #include "db/cpp_sqlite3_exception.h"
+#include "db/database_failure_message.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_command.h"
 #include "engine/text_model.h"
@@ -41,7 +42,7 @@ std::optional<std::string> runWordReplacement(TextArea& area, Dialogs& dialogs,
                 database.runStatement("COMMIT");
                 return result;
             } catch (const CppSQLite3Exception& failure) {
-                return stopWithMessage(area, dialogs, failure.errorMessage(), "db error");
+                return stopWithMessage(area, dialogs, databaseFailureMessage(failure), "db error");
             }
         });
 }

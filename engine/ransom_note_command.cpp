@@ -10,7 +10,8 @@ std::string ransomNotePageOf(const TextArea& area) {
 }
 
 bool writeRansomNotePage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath) {
-    return writeFileReportingErrors(pagePath, ransomNotePageOf(area), dialogs);
+    return writeFileReportingErrors(pagePath, ransomNotePageOf(area), dialogs,
+                                    LinkAtPath::Replaced);
 }
 
 } // namespace zv

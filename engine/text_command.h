@@ -17,6 +17,9 @@ constexpr const char* NOT_ENOUGH_WORDS_CAPTION = "MINIMUM WORD COUNT NOT MET";
 constexpr const char* UNSHOWN_RESULT_TEXT =
     "The result could not be shown: the text holds a closing tag without its opening tag.";
 constexpr const char* UNSHOWN_RESULT_CAPTION = "Zivureduv";
+// The message of a command that runs out of memory on a large text.
+constexpr const char* NOT_ENOUGH_MEMORY_TEXT = "Not enough memory for this text.";
+constexpr const char* NOT_ENOUGH_MEMORY_CAPTION = "Not Enough Memory";
 
 // Where a command brings the area's first line to the top and hides the wait message.
 enum class FinishEditOrder { BeforeDisplay, AfterDisplay, Never };
@@ -48,7 +51,8 @@ void showUnshownResult(Dialogs& dialogs);
 // was handed to displayHtml, or nothing when the check or the computation stopped the command;
 // the area then shows what it showed before. A result that displayHtml cannot convert leaves
 // the area and its undo copy as they were and shows UNSHOWN_RESULT_TEXT (after finishEdit when
-// the frame finishes after the display), and nothing is returned.
+// the frame finishes after the display), and nothing is returned. So does a command that runs
+// out of memory, with NOT_ENOUGH_MEMORY_TEXT.
 std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
                                           const TextCommandFrame& frame,
                                           const TextComputation& compute);

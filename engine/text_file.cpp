@@ -254,7 +254,16 @@ std::string notTextFileMessage(const std::string& fileName) {
     return fileName + " is not a text file.";
 }
 
-std::optional<FileError> writeTextFile(const std::string& path, const std::string& text) {
+std::optional<FileError> writeTextFile(const std::string& path, const std::string& text,
+                                       LinkAtPath link) {
+    if (link == LinkAtPath::Replaced) {
+        // Whatever the entry is (a link, a pipe, nothing yet), the new file is renamed over it,
+        // and only a regular file's mode is kept.
+        struct stat entry {};
+        if (::lstat(path.c_str(), &entry) == 0 && S_ISREG(entry.st_mode))
+            return replaceFile(path, text, entry.st_mode & 07777);
+        return replaceFile(path, text, std::nullopt);
+    }
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) {
         // A device or a pipe has no content to keep; a folder fails to open as before.

@@ -65,12 +65,20 @@ constexpr const char* NOT_TEXT_FILE_CAPTION = "Zivureduv";
 // Why a file could not be written.
 enum class FileError { AccessDenied, InvalidPath, DiskFull, Unknown };
 
+// What a write does with a link found at its path.
+enum class LinkAtPath {
+    Followed, // the file it names is replaced and the link stays: a file the person chose
+    Replaced, // the link itself is replaced by the file: the program's own files in its home
+              // folder, which no link may lead elsewhere
+};
+
 // Writes the text as it is (line ends stay LF), replacing the file. Nothing on success. A
 // regular file is replaced whole or not at all: the text goes to a new file beside it, which
 // takes the old file's mode and is renamed over it, so a write that fails half-way leaves the
-// old file as it was. Through a link the file it names is replaced and the link stays. Devices
+// old file as it was. A link is followed or replaced as `link` says; when followed, devices
 // and pipes are written in place.
-std::optional<FileError> writeTextFile(const std::string& path, const std::string& text);
+std::optional<FileError> writeTextFile(const std::string& path, const std::string& text,
+                                       LinkAtPath link = LinkAtPath::Followed);
 
 // The message box text for a failed file: "Access to <file> was denied." and so on.
 std::string fileErrorMessage(FileError error, const std::string& fileName);

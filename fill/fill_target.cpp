@@ -1,6 +1,7 @@
 #include "fill/fill_target.h"
 
 #include "db/cpp_sqlite3_exception.h"
+#include "db/database_failure_message.h"
 #include "db/query_first_field.h"
 #include "db/word_database.h"
 
@@ -16,8 +17,7 @@ std::string FillTarget::queryFirstField(WordDatabase& database, const std::strin
 }
 
 void showDatabaseError(Dialogs& dialogs, const CppSQLite3Exception& error) {
-    const char* message = error.errorMessage();
-    dialogs.showMessage(message ? message : "", "db error");
+    dialogs.showMessage(databaseFailureMessage(error), "db error");
 }
 
 bool openWordDatabase(WordDatabase& database, const std::string& path, Dialogs& dialogs) {

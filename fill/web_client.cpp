@@ -32,11 +32,12 @@ GetWithoutCacheFunction loadWebClient() {
 
 } // namespace
 
-WebAnswer getWithoutCacheOnDemand(const std::string& url, const WebTimeouts& timeouts) {
+WebAnswer getWithoutCacheOnDemand(const std::string& url, const WebTimeouts& timeouts,
+                                  std::size_t maxBytes) {
     static const GetWithoutCacheFunction get = loadWebClient();
     if (!get)
         return {};
-    return get(url, timeouts);
+    return get(url, timeouts, maxBytes);
 }
 
 } // namespace zv

@@ -10,6 +10,7 @@ namespace zv {
 // holds the HTTP client with libcurl and the many libraries it needs, so no other command pays
 // for loading them when the program starts. A module that cannot be loaded counts as a failed
 // exchange: no answer at all.
-WebAnswer getWithoutCacheOnDemand(const std::string& url, const WebTimeouts& timeouts);
+WebAnswer getWithoutCacheOnDemand(const std::string& url, const WebTimeouts& timeouts,
+                                  std::size_t maxBytes = MAX_ANSWER_BYTES);
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,10 @@ struct WebTimeouts {
     std::chrono::milliseconds connect{30'000};
     std::chrono::milliseconds total{60'000};
 };
+
+// The largest answer taken from the service: far above the words of any page, far below what
+// would exhaust the program's memory when something else answers on the service's port.
+constexpr std::size_t MAX_ANSWER_BYTES = 64 * 1024 * 1024;
 
 // What one GET brought back.
 struct WebAnswer {
@@ -23,7 +28,9 @@ struct WebAnswer {
 };
 
 // One GET of `url`, asking every cache on the way to go to the server, through the system's
-// proxy settings (never for this machine's own addresses).
-WebAnswer getWithoutCache(const std::string& url, const WebTimeouts& timeouts);
+// proxy settings (never for this machine's own addresses). An answer larger than maxBytes is
+// no answer.
+WebAnswer getWithoutCache(const std::string& url, const WebTimeouts& timeouts,
+                          std::size_t maxBytes = MAX_ANSWER_BYTES);
 
 } // namespace zv

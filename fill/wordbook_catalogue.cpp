@@ -2,17 +2,23 @@
 
 #include "db/cpp_sqlite3_exception.h"
 #include "db/word_database.h"
-#include "db/word_schema.h"
 #include "fill/fill_target.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace zv {
 
 namespace {
 
-constexpr std::string_view CREATION_REPLACED = "\"|&!?%$@()#`:;'. ,-";
-constexpr std::string_view RENAME_REPLACED = "\"|&!?%$@()#`:;";
+constexpr std::string_view CREATION_REPLACED = "\"|&!?%$@()#`:;'. ,-\n\r\t";
+constexpr std::string_view RENAME_REPLACED = "\"|&!?%$@()#`:;\n\r\t";
+constexpr std::string_view PROTECTED_NAMES[] = {"nonsensewords", "zadazovazphrases"};
+// SQLite refuses to create a table whose name begins so.
+constexpr std::string_view RESERVED_TABLE_PREFIX = "sqlite_";
 
 std::string replaceEach(std::string text, std::string_view characters, char replacement) {
     for (char& c : text)
@@ -43,11 +49,27 @@ template <class Statement> bool runShowingFailure(Dialogs& dialogs, Statement st
     }
 }
 
+// Runs a statement that frees room in the database. On a full disk its rollback journal finds
+// no room, so it then keeps the journal in memory: deleting must still work, as the way to make
+// room again.
+void runFreeingRoom(WordDatabase& database, const std::string& sql,
+                    const std::vector<std::string>& values) {
+    try {
+        database.runStatement(sql, values);
+    } catch (const CppSQLite3Exception& error) {
+        if (error.errorCode() != SQLITE_FULL)
+            throw;
+        database.runStatement("PRAGMA journal_mode = MEMORY");
+        database.runStatement(sql, values);
+    }
+}
+
 } // namespace
 
 bool isProtectedWordbook(const std::string& bookName) {
-    return bookName.find("nonsensewords") != std::string::npos ||
-           bookName.find("zadazovazphrases") != std::string::npos;
+    const std::string name = lowerCase(bookName);
+    return std::find(std::begin(PROTECTED_NAMES), std::end(PROTECTED_NAMES), name) !=
+           std::end(PROTECTED_NAMES);
 }
 
 namespace {
@@ -119,8 +141,8 @@ std::string wordbookTableName(WordDatabase& database, const std::string& bookNam
     return row.atEnd() ? std::string() : row.textField(0);
 }
 
-std::optional<NewWordbook> createWordbook(const std::string& databasePath, Dialogs& dialogs,
-                                          const std::string& fileName) {
+std::optional<NewWordbook> nameNewWordbook(const std::string& databasePath, Dialogs& dialogs,
+                                           const std::string& fileName) {
     std::optional<std::string> name = bookNameOfFile(fileName);
     if (!name)
         return std::nullopt;
@@ -129,7 +151,7 @@ std::optional<NewWordbook> createWordbook(const std::string& databasePath, Dialo
         return std::nullopt;
     int lastId = 0;
     bool duplicate = false;
-    runShowingFailure(dialogs, [&] {
+    const bool read = runShowingFailure(dialogs, [&] {
         for (WordQuery row = database.runQuery("SELECT ID, BOOKNAME FROM wordbooks"); !row.atEnd();
              row.advance()) {
             lastId = row.intField(0);
@@ -139,16 +161,17 @@ std::optional<NewWordbook> createWordbook(const std::string& databasePath, Dialo
             duplicate = duplicate || lowerCase(row.textField(1)) == *name;
         }
     });
+    if (!read)
+        return std::nullopt;
     const int number = lastId + 1;
-    const NewWordbook book{duplicate ? *name + std::to_string(number) : *name,
-                           newTableName(*name, number)};
-    runShowingFailure(dialogs, [&] {
-        database.runStatement("INSERT INTO wordbooks (BOOKNAME,TABLENAME) VALUES(?,?)",
-                              {book.bookName, book.tableName});
-    });
-    runShowingFailure(dialogs, [&] {
-        database.runStatement(wordbookTableStatement(tableIdentifier(book.tableName)));
-    });
+    NewWordbook book{duplicate ? *name + std::to_string(number) : *name,
+                     newTableName(*name, number)};
+    if (book.tableName.compare(0, RESERVED_TABLE_PREFIX.size(), RESERVED_TABLE_PREFIX) == 0) {
+        dialogs.showMessage("A wordbook can't be named " + book.bookName +
+                                ":\nnames beginning with sqlite_ are kept by the database.",
+                            "WORDBOOK NAME MESSAGE");
+        return std::nullopt;
+    }
     return book;
 }
 
@@ -159,12 +182,18 @@ bool renameWordbook(const std::string& databasePath, Dialogs& dialogs, const std
     const std::optional<std::string> typedName = askNewName();
     if (!typedName)
         return false;
+    const std::string newName = cleanedNewBookName(*typedName);
+    if (isProtectedWordbook(newName)) {
+        dialogs.showMessage("A wordbook can't be renamed to " + newName + "\n(used by Zodavedez)",
+                            "WORDBOOK RENAME MESSAGE");
+        return false;
+    }
     WordDatabase database;
     if (!openWordDatabase(database, databasePath, dialogs))
         return false;
     return runShowingFailure(dialogs, [&] {
         database.runStatement("UPDATE wordbooks SET BOOKNAME = ? WHERE BOOKNAME = ?",
-                              {cleanedNewBookName(*typedName), bookName});
+                              {newName, bookName});
     });
 }
 
@@ -183,16 +212,17 @@ bool deleteWordbook(const std::string& databasePath, Dialogs& dialogs, const std
         if (const std::string found = wordbookTableName(database, bookName); !found.empty())
             tableName = found;
     });
-    done = runShowingFailure(dialogs,
-                             [&] {
-                                 database.runStatement("DELETE FROM wordbooks WHERE TABLENAME = ?",
-                                                       {tableName});
-                             }) &&
-           done;
     done =
-        runShowingFailure(
-            dialogs, [&] { database.runStatement("DROP TABLE " + tableIdentifier(tableName)); }) &&
+        runShowingFailure(dialogs,
+                          [&] {
+                              runFreeingRoom(database, "DELETE FROM wordbooks WHERE TABLENAME = ?",
+                                             {tableName});
+                          }) &&
         done;
+    done = runShowingFailure(
+               dialogs,
+               [&] { runFreeingRoom(database, "DROP TABLE " + tableIdentifier(tableName), {}); }) &&
+           done;
     return done;
 }
 

@@ -19,8 +19,8 @@ constexpr const char* NO_TABLE_FOUND = "NONEFOUND";
 // Asks the person a yes-or-no question (text, caption); true for yes.
 using Confirm = std::function<bool(const std::string& text, const std::string& caption)>;
 
-// The wordbooks whose names hold "nonsensewords" or "zadazovazphrases" keep the poems' phrase
-// tables: they are never renamed or deleted.
+// The two shipped wordbooks, "nonsensewords" and "zadazovazphrases", keep the poems' phrase
+// tables: they are never renamed or deleted, and no other book takes their names.
 bool isProtectedWordbook(const std::string& bookName);
 
 // A table name as it goes into a statement: in double quotes, so that a name such as
@@ -28,15 +28,16 @@ bool isProtectedWordbook(const std::string& bookName);
 std::string tableIdentifier(const std::string& tableName);
 
 // The book name a text file gives: the file name without its last four characters (the
-// extension), each of " | & ! ? % $ @ ( ) # ` : ; ' . space , - (and the double quote) turned
-// into "_". Nothing when the name has four characters or fewer.
+// extension), each of " | & ! ? % $ @ ( ) # ` : ; ' . space , - (and the double quote), line
+// break and tab turned into "_". Nothing when the name has four characters or fewer.
 std::optional<std::string> bookNameOfFile(const std::string& fileName);
 
 // A wordbook's table name: the name lower-cased, each character other than a to z, 0 to 9 and
 // "_" turned into "_", followed by the catalogue number.
 std::string newTableName(const std::string& name, int number);
 
-// A new name typed for a wordbook, each of " | & ! ? % $ @ ( ) # ` : ; turned into "-".
+// A new name typed for a wordbook, each of " | & ! ? % $ @ ( ) # ` : ; (and the double quote),
+// line break and tab turned into "-".
 std::string cleanedNewBookName(const std::string& typed);
 
 // Every BOOKNAME of the catalogue, in the order the catalogue gives them.
@@ -49,26 +50,26 @@ std::vector<std::string> listWordbooks(const std::string& databasePath, Dialogs&
 // The TABLENAME of the book, or the empty text when the catalogue has no such book.
 std::string wordbookTableName(WordDatabase& database, const std::string& bookName);
 
-// A new, empty wordbook, as the catalogue knows it.
+// The names of a wordbook still to be loaded (`loadWordbook` creates it).
 struct NewWordbook {
     std::string bookName;
     std::string tableName;
 };
 
-// Adds the catalogue row and creates the table of a new wordbook named after a text file (its
-// name, without the folder). Book names are compared without regard to case: a name already
-// in the catalogue gets the number of the new row after it. Each failed statement is shown as
-// "db error" and the next one still runs; a file name too short to name a book, or a database
-// that cannot be opened, gives nothing.
-std::optional<NewWordbook> createWordbook(const std::string& databasePath, Dialogs& dialogs,
-                                          const std::string& fileName);
+// Names a new wordbook after a text file (its name, without the folder); writes nothing. Book
+// names are compared without regard to case: a name already in the catalogue gets the number
+// the book's catalogue row will have. A file name too short to name a book gives nothing; so
+// does a table name that SQLite keeps for itself (beginning with "sqlite_"), and a database
+// that cannot be opened or read, each with a message.
+std::optional<NewWordbook> nameNewWordbook(const std::string& databasePath, Dialogs& dialogs,
+                                           const std::string& fileName);
 
 // Asks the person for a new name; nothing when they cancel.
 using AskName = std::function<std::optional<std::string>()>;
 
 // Renames a book to the name `askNewName` gives (a protected book is refused with a message
-// before the question); the table keeps its name. False when it was refused or cancelled, or a
-// message reported a failure.
+// before the question, a protected name after it); the table keeps its name. False when it was
+// refused or cancelled, or a message reported a failure.
 bool renameWordbook(const std::string& databasePath, Dialogs& dialogs, const std::string& bookName,
                     const AskName& askNewName);
 

@@ -1,62 +1,22 @@
 #include "fill/wordbook_loader.h"
 
 #include "db/cpp_sqlite3_exception.h"
+#include "db/database_failure_message.h"
 #include "db/word_database.h"
+#include "db/word_schema.h"
 #include "engine/text_file.h"
 #include "fill/wordbook_catalogue.h"
 #include "fill/wordbook_fill.h"
 #include "render/utf8.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 namespace zv {
 
 namespace {
-
-// Stores the rows of one load in timed batches.
-class RowWriter {
-  public:
-    RowWriter(WordDatabase& database, const std::string& tableName)
-        : database_(database),
-          insert_(
-              database.prepare("INSERT INTO " + tableIdentifier(tableName) + " (WORD) VALUES(?)")) {
-        runQuietly("BEGIN");
-    }
-    ~RowWriter() { runQuietly("COMMIT"); }
-
-    void store(const std::string& row) {
-        try {
-            stored_ += insert_.run({row});
-        } catch (const CppSQLite3Exception&) {
-            return; // a row that cannot be stored is skipped
-        }
-        if (stored_ % LOADER_COMMIT_CHECK_ROWS != 0)
-            return;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastCommit_ >= LOADER_COMMIT_INTERVAL) {
-            runQuietly("COMMIT");
-            runQuietly("BEGIN");
-            lastCommit_ = now;
-        }
-    }
-    int stored() const { return stored_; }
-
-  private:
-    void runQuietly(const char* sql) {
-        try {
-            database_.runStatement(sql);
-        } catch (const CppSQLite3Exception&) {
-            // A transaction that cannot begin or end leaves each row to commit on its own.
-        }
-    }
-
-    WordDatabase& database_;
-    WordStatement insert_;
-    int stored_ = 0;
-    std::chrono::steady_clock::time_point lastCommit_ = std::chrono::steady_clock::now();
-};
 
 std::string withSingleQuotes(std::string_view word) {
     std::string text(word);
@@ -64,7 +24,7 @@ std::string withSingleQuotes(std::string_view word) {
     return text;
 }
 
-void loadWords(std::string_view line, WordbookLoad& load, RowWriter& rows) {
+void loadWords(std::string_view line, WordbookLoad& load, WordStatement& insert, int& stored) {
     std::string group;
     int inGroup = 0;
     for (std::size_t start = 0; start <= line.size() && !load.stop;) {
@@ -75,39 +35,76 @@ void loadWords(std::string_view line, WordbookLoad& load, RowWriter& rows) {
             continue;
         group.append(inGroup > 0 ? " " : "").append(withSingleQuotes(word));
         if (++inGroup == WORDBOOK_GROUP_SIZE && !load.stop) {
-            rows.store(group);
+            stored += insert.run({group});
             group.clear();
             inGroup = 0;
         }
     }
 }
 
-} // namespace
-
-int loadWordbook(WordDatabase& database, WordbookLoad& load) {
+// Reads the file's rows into the table; gives the rows stored. A failed write throws.
+int loadRows(WordDatabase& database, WordbookLoad& load) {
     if (load.filePath.size() <= 1)
         return 0;
     TextFileReader file(load.filePath);
     if (!file.isOpen())
         return 0;
     load.fileSize = file.size();
-    std::optional<RowWriter> rows;
-    try {
-        rows.emplace(database, load.tableName);
-    } catch (const CppSQLite3Exception&) {
-        return 0; // no such table: nothing can be stored
-    }
+    WordStatement insert =
+        database.prepare("INSERT INTO " + tableIdentifier(load.tableName) + " (WORD) VALUES(?)");
+    int stored = 0;
     std::string line;
     while (!load.stop && file.nextLine(line)) {
         if (line.find(' ') != std::string::npos)
-            loadWords(line, load, *rows);
+            loadWords(line, load, insert, stored);
         else if (countCharacters(line) > 1)
-            rows->store(withSingleQuotes(line));
+            stored += insert.run({withSingleQuotes(line)});
         load.bytesRead = file.bytesRead();
     }
-    const int stored = rows->stored();
-    rows.reset();
     return stored;
+}
+
+std::string failureText(const CppSQLite3Exception& error, const std::string& bookName) {
+    if (error.errorCode() == SQLITE_FULL)
+        return "The disk is full: the wordbook " + bookName + " was not created.";
+    return databaseFailureMessage(error) + "\nThe wordbook " + bookName + " was not created.";
+}
+
+void rollBack(WordDatabase& database) noexcept {
+    try {
+        database.runStatement("ROLLBACK");
+    } catch (const CppSQLite3Exception&) {
+        // SQLite has rolled the transaction back itself (as after a full disk).
+    }
+}
+
+} // namespace
+
+WordbookLoadResult loadWordbook(WordDatabase& database, WordbookLoad& load) {
+    WordbookLoadResult result;
+    try {
+        // IMMEDIATE: a database another program is writing is found busy now, not halfway.
+        database.runStatement("BEGIN IMMEDIATE");
+    } catch (const CppSQLite3Exception& error) {
+        result.failure = failureText(error, load.bookName);
+        return result;
+    }
+    try {
+        database.runStatement(wordbookTableStatement(tableIdentifier(load.tableName)));
+        result.rowsStored = loadRows(database, load);
+        if (load.stop && result.rowsStored == 0) {
+            // Stopped before its first row: an empty book would only clutter the list.
+            rollBack(database);
+            return result;
+        }
+        database.runStatement("INSERT INTO wordbooks (BOOKNAME,TABLENAME) VALUES(?,?)",
+                              {load.bookName, load.tableName});
+        database.runStatement("COMMIT");
+    } catch (const CppSQLite3Exception& error) {
+        rollBack(database);
+        result = {0, failureText(error, load.bookName)};
+    }
+    return result;
 }
 
 } // namespace zv

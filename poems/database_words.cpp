@@ -1,6 +1,7 @@
 #include "poems/database_words.h"
 
 #include "db/cpp_sqlite3_exception.h"
+#include "db/database_failure_message.h"
 #include "db/query_first_field.h"
 #include "db/word_database.h"
 #include "engine/word_marks.h"
@@ -102,7 +103,7 @@ std::string suffixMatchWord(PoemContext& context, const std::string& word) {
                                        std::string(lastCharacters(word, SUFFIX_LENGTH)) + "'");
         return matches.rowCount() > 0 ? pickRandomWord(context, matches) : word;
     } catch (const CppSQLite3Exception& error) {
-        context.dialogs.showMessage(error.errorMessage(), "db error");
+        context.dialogs.showMessage(databaseFailureMessage(error), "db error");
         return word;
     }
 }

@@ -1,6 +1,7 @@
 #include "poems/poem_command.h"
 
 #include "db/cpp_sqlite3_exception.h"
+#include "db/database_failure_message.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_command.h"
 #include "engine/text_model.h"
@@ -91,7 +92,7 @@ std::optional<std::string> runPoemCommand(TextArea& area, PoemContext& context,
         return regularPoem(area, context, rtf, settings.verse);
     } catch (const CppSQLite3Exception& error) {
         finishEdit(area, context.dialogs);
-        context.dialogs.showMessage(error.errorMessage(), "db error");
+        context.dialogs.showMessage(databaseFailureMessage(error), "db error");
         return std::nullopt;
     }
 }

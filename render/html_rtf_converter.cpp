@@ -14,6 +14,19 @@ bool isDigit(char c) {
 bool isLetterOrDigit(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
+// HTML's own rule: "<" opens a tag only before a letter, "/", "!" or "?"; any other "<" (as in
+// "1 < 2") is text.
+std::size_t nextTagStart(std::string_view html, std::size_t from) {
+    for (std::size_t open = html.find('<', from); open != std::string_view::npos;
+         open = html.find('<', open + 1)) {
+        const char next = open + 1 < html.size() ? html[open + 1] : ' ';
+        const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+        if (letter || next == '/' || next == '!' || next == '?')
+            return open;
+    }
+    return std::string_view::npos;
+}
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -195,7 +208,7 @@ std::optional<std::string> HtmlRtfConverter::convert(std::string_view html) {
     body_.reserve(std::max<std::size_t>(2 * html.size(), 1000));
     std::size_t at = 0;
     for (;;) {
-        const std::size_t open = html.find('<', at);
+        const std::size_t open = nextTagStart(html, at);
         textRun(html.substr(at, open == std::string_view::npos ? open : open - at));
         if (open == std::string_view::npos)
             break;

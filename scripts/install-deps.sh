@@ -21,6 +21,26 @@ if ! command -v npm >/dev/null 2>&1; then
     packages+=(nodejs npm)
 fi
 
+# apt-get, waiting up to five minutes for another package manager (an unattended upgrade, a
+# second install) to let go of its lock instead of failing at once. Installing waits by itself
+# (DPkg::Lock::Timeout); updating the lists gives up at once on their lock, so it is tried
+# again while that lock is why it failed.
+apt_get() {
+    local deadline=$((SECONDS + 300)) log
+    log="$(mktemp)"
+    until apt-get -o DPkg::Lock::Timeout=300 "$@" 2>"$log"; do
+        cat "$log" >&2
+        if ! grep -q "Could not get lock" "$log" || ((SECONDS >= deadline)); then
+            rm -f "$log"
+            return 1
+        fi
+        echo "Waiting for another package manager to finish..."
+        sleep 5
+    done
+    cat "$log" >&2
+    rm -f "$log"
+}
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -31,8 +51,8 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
 npm_dir="$(dirname "$0")/../tools/wordbuilder/npm"

@@ -2,6 +2,7 @@
 // GET /getpagewords.php?webURL=ADDRESS with the words of the page at ADDRESS.
 #include "manual/man_page.h"
 #include "manual/program_sections.h"
+#include "words_service/address_rules.h"
 #include "words_service/word_service.h"
 
 #include <curl/curl.h>
@@ -18,12 +19,15 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: zivureduv-words [--port N] [--bind ADDRESS] [--connect-timeout MS] [--timeout MS]\n"
-    "                       [--until-stdin-closes]\n"
+    "                       [--allow-internal-addresses] [--until-stdin-closes]\n"
     "Answers GET /getpagewords.php?webURL=ADDRESS with the words of the page at ADDRESS.\n"
     "  --port N              port to listen on (default 8054)\n"
     "  --bind ADDRESS        address to listen on (default 127.0.0.1)\n"
     "  --connect-timeout MS  time allowed to reach a page's server (default 10000)\n"
     "  --timeout MS          time allowed to fetch a whole page (default 20000)\n"
+    "  --allow-internal-addresses\n"
+    "                        fetch pages of this machine and of private networks also when\n"
+    "                        listening beyond loopback (on loopback they are always fetched)\n"
     "  --until-stdin-closes  end when standard input closes (the program that starts the\n"
     "                        service holds the other end)\n"
     "  --help                show this help\n"
@@ -34,6 +38,7 @@ struct Settings {
     int port = 8054;
     zv::FetchLimits limits;
     bool untilStdinCloses = false;
+    bool internalAddressesAllowed = false;
 };
 
 long wholeNumber(const char* text, long low, long high) {
@@ -84,6 +89,10 @@ Settings settingsOf(int argc, char** argv) {
             settings.untilStdinCloses = true;
             continue;
         }
+        if (option == "--allow-internal-addresses") {
+            settings.internalAddressesAllowed = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "zivureduv-words: unknown option or missing value: %s\n%s",
                          option.c_str(), USAGE);
@@ -104,6 +113,9 @@ Settings settingsOf(int argc, char** argv) {
             std::exit(64);
         }
     }
+    // Listening beyond loopback, the service must not become a way into the networks behind it.
+    settings.limits.internalAddressesAllowed =
+        zv::internalAddressesAllowed(settings.address, settings.internalAddressesAllowed);
     return settings;
 }
 

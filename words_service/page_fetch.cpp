@@ -1,8 +1,12 @@
 #include "words_service/page_fetch.h"
 
+#include "words_service/address_rules.h"
+
 #include <curl/curl.h>
 
 #include <memory>
+
+#include <sys/socket.h>
 
 namespace zv {
 namespace {
@@ -10,8 +14,20 @@ namespace {
 struct Download {
     std::string* body;
     std::size_t maxBytes;
+    bool internalAddressesAllowed;
     bool tooLarge = false;
+    bool refusedAddress = false;
 };
+
+// Every connection libcurl makes goes through here, with the address it resolved to.
+curl_socket_t openAllowedSocket(void* download, curlsocktype, curl_sockaddr* address) {
+    auto& into = *static_cast<Download*>(download);
+    if (!into.internalAddressesAllowed && isInternalAddress(address->addr)) {
+        into.refusedAddress = true;
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype, address->protocol);
+}
 
 std::size_t receive(char* data, std::size_t size, std::size_t count, void* download) {
     auto& into = *static_cast<Download*>(download);
@@ -31,6 +47,8 @@ std::string megabytes(std::size_t bytes) {
 std::string reasonOf(CURLcode code, const Download& download, const FetchLimits& limits) {
     if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         return "the page is larger than " + megabytes(limits.maxBytes);
+    if (download.refusedAddress)
+        return "the address is on this machine or a private network";
     switch (code) {
     case CURLE_UNSUPPORTED_PROTOCOL:
         return "only http and https addresses are fetched";
@@ -61,7 +79,10 @@ FetchedPage fetchPage(const std::string& url, const FetchLimits& limits) {
         page.failure = "the service is out of memory";
         return page;
     }
-    Download download{&page.body, limits.maxBytes};
+    Download download{&page.body, limits.maxBytes, limits.internalAddressesAllowed};
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
+        curl_slist_append(nullptr, (std::string(FETCHED_BY_HEADER) + ": fetch").c_str()),
+        &curl_slist_free_all);
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -76,6 +97,9 @@ FetchedPage fetchPage(const std::string& url, const FetchLimits& limits) {
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &receive);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl.get(), CURLOPT_OPENSOCKETFUNCTION, &openAllowedSocket);
+    curl_easy_setopt(curl.get(), CURLOPT_OPENSOCKETDATA, &download);
 
     const CURLcode code = curl_easy_perform(curl.get());
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &page.status);

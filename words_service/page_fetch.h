@@ -12,7 +12,14 @@ struct FetchLimits {
     std::chrono::milliseconds totalTimeout{20'000};
     long maxRedirects = 5;
     std::size_t maxBytes = 5 * 1024 * 1024;
+    // Off, every address of this machine and of private networks is refused, checked on the
+    // address each connection goes to (so also after a redirect, whatever the host name).
+    bool internalAddressesAllowed = true;
 };
+
+// The header every fetch of the service carries: a request that holds it came from the
+// service itself, through a page address that leads back to it.
+constexpr const char* FETCHED_BY_HEADER = "X-Zivureduv-Words";
 
 struct FetchedPage {
     bool fetched = false;
@@ -23,7 +30,8 @@ struct FetchedPage {
 };
 
 // GETs an http or https address, following redirects to http and https addresses only.
-// Any other scheme, at the start or after a redirect, is refused.
+// Any other scheme, at the start or after a redirect, is refused; so are internal addresses
+// when the limits do not allow them.
 FetchedPage fetchPage(const std::string& url, const FetchLimits& limits);
 
 } // namespace zv

@@ -1,20 +1,23 @@
 #include "words_service/word_service.h"
 
 #include "engine/word_marks.h"
+#include "words_service/fetch_pool.h"
 #include "words_service/page_decoding.h"
 #include "words_service/page_words.h"
 
 #include <httplib.h>
 
 #include <algorithm>
+#include <future>
 
 #include <sys/socket.h>
 
 namespace zv {
 namespace {
 
-// Workers that answer at the same time; more requests wait for a free one.
-constexpr std::size_t WORKERS = 64;
+// Connections served at the same time; more wait for a free worker. Beyond the pages in work
+// and waiting (WorkLimits), so that a crowd is answered "busy" instead of waiting here.
+constexpr std::size_t WORKERS = 128;
 
 // "text/html; charset=utf-8" gives "text/html".
 std::string mediaTypeOf(std::string_view contentType) {
@@ -34,6 +37,25 @@ std::string shownAddress(std::string address) {
 
 ServiceAnswer failure(int status, const std::string& address, const std::string& reason) {
     return {status, "Could not fetch " + shownAddress(address) + ": " + reason};
+}
+
+// The answer to a request, fetched when the pool has room for it.
+ServiceAnswer answerInTurn(FetchPool& pool, const httplib::Request& request,
+                           const FetchLimits& limits) {
+    if (request.has_header(FETCHED_BY_HEADER))
+        return {508, LOOP_ANSWER};
+    std::promise<ServiceAnswer> answered;
+    std::future<ServiceAnswer> answer = answered.get_future();
+    const bool taken = pool.tryRun([&] {
+        try {
+            answered.set_value(answerPageWords(request.target, limits));
+        } catch (...) { // such as running out of memory: this request fails, not the service
+            answered.set_exception(std::current_exception());
+        }
+    });
+    if (!taken)
+        return {503, BUSY_ANSWER};
+    return answer.get();
 }
 
 } // namespace
@@ -86,12 +108,17 @@ class WordServer::Server : public httplib::Server {
     void widenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
 };
 
-WordServer::WordServer(const FetchLimits& limits) : server_(std::make_unique<Server>()) {
+WordServer::WordServer(const FetchLimits& limits, const WorkLimits& work)
+    : pool_(std::make_unique<FetchPool>(work.pagesAtOnce, work.pagesWaiting)),
+      server_(std::make_unique<Server>()) {
     server_->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
     // A worker waits this long for a connection's next request before taking another one.
     server_->set_keep_alive_timeout(1);
-    const auto answer = [limits](const httplib::Request& request, httplib::Response& response) {
-        const ServiceAnswer words = answerPageWords(request.target, limits);
+    server_->set_read_timeout(work.requestTimeout);
+    FetchPool& pool = *pool_;
+    const auto answer = [limits, &pool](const httplib::Request& request,
+                                        httplib::Response& response) {
+        const ServiceAnswer words = answerInTurn(pool, request, limits);
         response.status = words.status;
         response.set_content(words.body, "text/html; charset=utf-8");
     };

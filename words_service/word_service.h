@@ -2,11 +2,15 @@
 
 #include "words_service/page_fetch.h"
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace zv {
+
+class FetchPool;
 
 // The one request the service answers: GET /getpagewords.php?webURL=ADDRESS.
 constexpr const char* PAGE_WORDS_PATH = "/getpagewords.php";
@@ -26,11 +30,26 @@ struct ServiceAnswer {
 // text.
 ServiceAnswer answerPageWords(std::string_view target, const FetchLimits& limits);
 
-// The HTTP server of the service. Requests are served concurrently, each on a worker of its
-// own, so one slow page never holds up the others.
+// How much work the service takes on at once.
+struct WorkLimits {
+    // Pages fetched and read at the same time; each may take up to its parse budget of memory.
+    std::size_t pagesAtOnce = 4;
+    // Requests waiting for their turn (they hold no page yet); any more are answered 503 at once.
+    std::size_t pagesWaiting = 64;
+    // A connection that sends nothing for this long is closed.
+    std::chrono::seconds requestTimeout{3};
+};
+
+constexpr const char* BUSY_ANSWER = "The word service is busy: try again in a moment.";
+constexpr const char* LOOP_ANSWER = "The page address leads back to the word service.";
+
+// The HTTP server of the service. Requests are read concurrently; their pages are fetched in
+// turn by a bounded pool (`WorkLimits`), so one slow page holds up no other beyond its turn,
+// and a crowd of requests is answered "busy" instead of piling up. A request that the service
+// itself sent, through a page address leading back to it, is refused.
 class WordServer {
   public:
-    explicit WordServer(const FetchLimits& limits);
+    explicit WordServer(const FetchLimits& limits, const WorkLimits& work = {});
     ~WordServer();
     WordServer(const WordServer&) = delete;
     WordServer& operator=(const WordServer&) = delete;
@@ -44,6 +63,7 @@ class WordServer {
 
   private:
     class Server;
+    std::unique_ptr<FetchPool> pool_; // outlives the server, whose requests wait on it
     std::unique_ptr<Server> server_;
     int port_ = 0;
 };

@@ -6,5 +6,6 @@
 // gives the module's getWithoutCache.
 #define ZV_WEB_CLIENT_ENTRY "zvWebClientGet"
 using GetWithoutCacheFunction = zv::WebAnswer (*)(const std::string& url,
-                                                  const zv::WebTimeouts& timeouts);
+                                                  const zv::WebTimeouts& timeouts,
+                                                  std::size_t maxBytes);
 using WebClientEntryFunction = GetWithoutCacheFunction (*)();

@@ -187,7 +187,8 @@ TEST(DialogLooks, TheWordbookDialogsButtonsHaveTheirPicturesNamesAndTooltips) {
     bookname nameWindow(nullptr);
     expectLooks(nameWindow, nameWindow,
                 {{{1}, "authorok", nullptr}, {{2}, "authorcancel", nullptr}});
-    customwait loadWindow("book1", "/nowhere/book.txt", "/nowhere/words54.db", dialogs, nullptr);
+    customwait loadWindow({"book", "book1"}, "/nowhere/book.txt", "/nowhere/words54.db", dialogs,
+                          nullptr);
     expectLooks(loadWindow, loadWindow,
                 {{{1011}, "startload", nullptr}, {{1010}, "stopload", nullptr}});
 }
@@ -199,7 +200,8 @@ TEST(DialogLooks, TheWordbookDialogsLieOnTheirBackground) {
     ASSERT_FALSE(background.isNull());
     authors authorsWindow("/nowhere/words54.db", dialogs, nullptr);
     bookname nameWindow(nullptr);
-    customwait loadWindow("book1", "/nowhere/book.txt", "/nowhere/words54.db", dialogs, nullptr);
+    customwait loadWindow({"book", "book1"}, "/nowhere/book.txt", "/nowhere/words54.db", dialogs,
+                          nullptr);
     for (QWidget* window :
          std::initializer_list<QWidget*>{&authorsWindow, &nameWindow, &loadWindow}) {
         // The picture stretched over the window: its top-left corner shows in the window's.

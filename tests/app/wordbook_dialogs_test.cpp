@@ -273,18 +273,18 @@ TEST_F(WordbookDialogsTest, TheBooknameDialogHandsBackWhatWasTyped) {
 
 class CustomWaitTest : public WordbookDialogsTest {
   protected:
-    CustomWaitTest() {
-        WordDatabase database;
-        database.open(databasePath);
-        database.runStatement("CREATE TABLE big3(ID integer primary key,WORD char(80))");
-    }
     std::string rowCount() { return firstField("SELECT COUNT(*) FROM big3"); }
+    std::string catalogued() {
+        return firstField("SELECT group_concat(BOOKNAME || '|' || TABLENAME) FROM wordbooks "
+                          "WHERE ID > 2");
+    }
+    const NewWordbook big{"big", "big3"};
     // A shown dialog that has started loading a file of `lines` lines of ten words.
     std::unique_ptr<customwait> startLoading(int lines) {
         QByteArray file;
         for (int line = 0; line < lines; ++line)
             file += "one two three four five six seven eight nine ten\n";
-        auto window = std::make_unique<customwait>("big3", writeFile("big.txt", file).toStdString(),
+        auto window = std::make_unique<customwait>(big, writeFile("big.txt", file).toStdString(),
                                                    databasePath, dialogs, nullptr);
         window->show();
         window->runCommand(customwait::START_LOAD);
@@ -293,7 +293,7 @@ class CustomWaitTest : public WordbookDialogsTest {
 };
 
 TEST_F(CustomWaitTest, ShowsItsTextCheckBoxAndButtons) {
-    customwait window("big3", "", databasePath, dialogs, nullptr);
+    customwait window(big, "", databasePath, dialogs, nullptr);
     EXPECT_EQ(window.windowTitle(), "Load Wordbook From File");
     EXPECT_EQ(window.findChild<QLabel*>()->text(),
               "Click [START] to begin loading wordbook\n \nDialog will close when file "
@@ -306,12 +306,32 @@ TEST_F(CustomWaitTest, ShowsItsTextCheckBoxAndButtons) {
 }
 
 TEST_F(CustomWaitTest, StopBeforeStartJustCloses) {
-    customwait window("big3", writeFile("a.txt", "word\n").toStdString(), databasePath, dialogs,
+    customwait window(big, writeFile("a.txt", "word\n").toStdString(), databasePath, dialogs,
                       nullptr);
     window.runCommand(customwait::STOP_LOAD);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.isLoading());
-    EXPECT_EQ(rowCount(), "0");
+    EXPECT_EQ(catalogued(), ""); // nothing loaded, no book
+}
+
+TEST_F(CustomWaitTest, ALoadThatFailsSaysWhyAndLeavesNoBook) {
+    {
+        WordDatabase database;
+        database.open(databasePath);
+        database.runStatement("CREATE TABLE big3(x)");
+    }
+    customwait window(big, writeFile("a.txt", "word\n").toStdString(), databasePath, dialogs,
+                      nullptr);
+    window.show();
+    window.runCommand(customwait::START_LOAD);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, HANG_GUARD_MS));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<FakeDialogs::Message>{
+                  {"SQLITE_ERROR[1]: table \"big3\" already exists\nThe wordbook big was not "
+                   "created.",
+                   "db error"}}));
+    EXPECT_EQ(catalogued(), "");
 }
 
 TEST_F(CustomWaitTest, ALoadRunsBesideTheDialogShowsProgressAndCloses) {
@@ -319,7 +339,7 @@ TEST_F(CustomWaitTest, ALoadRunsBesideTheDialogShowsProgressAndCloses) {
     for (int line = 0; line < 20000; ++line)
         file += "these are words that belong together in single lines making the groups "
                 "everywhere again\n";
-    customwait window("big3", writeFile("big.txt", file).toStdString(), databasePath, dialogs,
+    customwait window(big, writeFile("big.txt", file).toStdString(), databasePath, dialogs,
                       nullptr);
     window.control<QCheckBox>(customwait::EXCLUDE_SHORT)->setChecked(true);
     window.show();
@@ -330,6 +350,7 @@ TEST_F(CustomWaitTest, ALoadRunsBesideTheDialogShowsProgressAndCloses) {
     EXPECT_EQ(window.findChild<QProgressBar*>("loadProgress")->value(), 1000);
     // Eleven words of four letters or more a line: one group of ten each.
     EXPECT_EQ(rowCount(), "20000");
+    EXPECT_EQ(catalogued(), "big|big3");
 }
 
 TEST_F(CustomWaitTest, StopEndsALargeLoadBeforeItsEndAndKeepsItsRows) {
@@ -345,6 +366,7 @@ TEST_F(CustomWaitTest, StopEndsALargeLoadBeforeItsEndAndKeepsItsRows) {
     const int rows = std::stoi(rowCount());
     EXPECT_GT(rows, 0);
     EXPECT_LT(rows, 300000);
+    EXPECT_EQ(catalogued(), "big|big3");
 }
 
 TEST_F(CustomWaitTest, ClosingTheWindowWhileLoadingStopsTheLoad) {

@@ -11,7 +11,8 @@
 # database (the optional second argument) as $words_db, a fresh copy of it that the case may
 # change as $scratch_db, and files made for the run in $scratch: over_1gb, a file of 1 GB and
 # one byte that takes no room on the disk; long_word, one word of 64 KB; many_words, 10,000
-# words; installed/, the program under test as installed under that prefix
+# words; empty_db, an empty file where a word database is expected; text_100mb, 100 MB of words,
+# and cli_with_256mb, the program under test allowed 256 MB of memory; installed/, the program under test as installed under that prefix
 # ($installed_cli, with its empty share/zivureduv). The output and the standard error name
 # these two folders as the literal text $here and $scratch, so the expected text is the same
 # wherever the run takes place. Every case has a home folder of its own in $scratch.
@@ -24,6 +25,10 @@ trap 'rm -rf "$scratch"' EXIT
 truncate -s $((1024 * 1024 * 1024 + 1)) "$scratch/over_1gb"
 head -c 65536 /dev/zero | tr '\0' x > "$scratch/long_word"
 yes a | head -n 10000 | tr '\n' ' ' > "$scratch/many_words"
+: > "$scratch/empty_db"
+yes "many words here" | head -c 100000000 > "$scratch/text_100mb"
+printf '#!/usr/bin/env bash\nulimit -v 262144\nexec "%s" "$@"\n' "$cli" > "$scratch/cli_with_256mb"
+chmod +x "$scratch/cli_with_256mb"
 installed_cli=$scratch/installed/bin/zivureduv-cli
 mkdir -p "$scratch/installed/bin" "$scratch/installed/share/zivureduv"
 # A copy, not a link: the program finds its data from its own resolved place.

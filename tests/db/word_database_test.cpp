@@ -36,11 +36,23 @@ TEST_F(WordDatabaseTest, OpeningAMissingFileThrowsAndCreatesNothing) {
 }
 
 TEST_F(WordDatabaseTest, OpeningAFileThatIsNotADatabaseThrows) {
-    const std::string corrupt = folder.file("corrupt.db");
-    std::ofstream(corrupt) << "This is a plain text file and certainly no SQLite database at all.";
-    WordDatabase other;
-    EXPECT_DB_ERROR(other.open(corrupt), 26, "UNKNOWN_ERROR[26]: file is not a database");
-    EXPECT_FALSE(other.isOpen());
+    const struct {
+        const char* content;
+        const char* message;
+    } cases[] = {
+        {"This is a plain text file and certainly no SQLite database at all.",
+         "UNKNOWN_ERROR[26]: file is not a database"},
+        // SQLite itself takes an empty file for a database without tables.
+        {"", "UNKNOWN_ERROR[26]: file holds no tables"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = folder.file("not_a_database.db");
+        std::ofstream(file, std::ios::trunc) << c.content;
+        WordDatabase other;
+        EXPECT_DB_ERROR(other.open(file), 26, c.message);
+        EXPECT_FALSE(other.isOpen());
+        EXPECT_EQ(std::filesystem::file_size(file), std::string(c.content).size());
+    }
 }
 
 TEST_F(WordDatabaseTest, OpeningAFolderThrows) {
@@ -52,7 +64,7 @@ TEST_F(WordDatabaseTest, OpeningAFolderThrows) {
 TEST_F(WordDatabaseTest, OpenSetsTheBusyTimeout) {
     database.close();
     database.open(path);
-    EXPECT_EQ(database.runQuery("PRAGMA busy_timeout").intField(0), 60000);
+    EXPECT_EQ(database.runQuery("PRAGMA busy_timeout").intField(0), 5000);
 }
 
 TEST_F(WordDatabaseTest, EveryOperationOfAClosedDatabaseThrows) {
@@ -95,7 +107,7 @@ TEST_F(WordDatabaseTest, DoubleQuotedTextIsAString) {
 }
 
 TEST_F(WordDatabaseTest, ALockHeldElsewhereFailsWithBusy) {
-    // Without the timeout the write gives up at once instead of after a minute.
+    // Without the timeout the write gives up at once instead of after five seconds.
     WordDatabase other;
     other.open(path);
     other.runStatement("BEGIN EXCLUSIVE");

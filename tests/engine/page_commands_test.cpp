@@ -95,6 +95,23 @@ TEST_F(PageCommandTest, PagesThatCannotBeWrittenGiveTheFileError) {
     EXPECT_EQ(dialogs.messages, (std::vector<std::string>{message, message}));
 }
 
+// A link planted where a page goes would have the page replace a file elsewhere.
+TEST_F(PageCommandTest, PagesReplaceALinkAtTheirPlaceAndLeaveWhatItNames) {
+    area.setPlainText(std::string(300, 'x'));
+    const fs::path outside = folder / "outside.txt";
+    const fs::path page = folder / "page.html";
+    for (const auto& write : {&writeBoardPage, &writeRansomNotePage}) {
+        std::ofstream(outside) << "keep me";
+        fs::remove(page);
+        fs::create_symlink(outside, page);
+        ASSERT_TRUE(write(area, dialogs, page.string()));
+        EXPECT_FALSE(fs::is_symlink(page));
+        EXPECT_NE(fileText(page).find("<html>"), std::string::npos);
+        EXPECT_EQ(fileText(outside), "keep me");
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(PageCommandTest, RansomNoteWritesTheAreasLinesWithTheirParagraphEnds) {
     area.setPlainText("Hi\nab");
     area.undoCopy() = "earlier";

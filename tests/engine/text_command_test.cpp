@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <vector>
 
 namespace zv {
@@ -165,6 +166,40 @@ TEST_F(TextCommandTest, AResultThatCannotBeShownLeavesTheAreaAndItsUndoCopy) {
         EXPECT_EQ(events, c.events) << c.command;
         EXPECT_EQ(area.rtf(), c.rtf) << c.command;
         EXPECT_EQ(area.undoCopy(), "earlier") << c.command;
+    }
+}
+
+// However far a command got before memory ran out, the area and its undo copy stay as they
+// were and the command says why.
+TEST_F(TextCommandTest, RunningOutOfMemoryLeavesTheAreaAndItsUndoCopy) {
+    const std::string rtf = "{\\rtf1 one two three four five six seven}";
+    const std::string outOfMemory = "message Not enough memory for this text. | Not Enough Memory";
+    const struct {
+        const char* shown;
+        FinishEditOrder finish;
+        Events events;
+    } cases[] = {
+        {"finishing after the display",
+         FinishEditOrder::AfterDisplay,
+         {"scroll", "hide wait", outOfMemory}},
+        {"finishing before the display",
+         FinishEditOrder::BeforeDisplay,
+         {"scroll", "hide wait", outOfMemory}},
+        {"never finishing", FinishEditOrder::Never, {outOfMemory}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        VerbatimTextArea area(events, rtf);
+        area.undoCopy() = "earlier";
+        TextCommandFrame frame;
+        frame.finishEdit = c.finish;
+        const auto result = runTextCommand(
+            area, dialogs, frame,
+            [](std::string_view) -> std::optional<std::string> { throw std::bad_alloc(); });
+        EXPECT_EQ(result, std::nullopt) << c.shown;
+        EXPECT_EQ(events, c.events) << c.shown;
+        EXPECT_EQ(area.rtf(), rtf) << c.shown;
+        EXPECT_EQ(area.undoCopy(), "earlier") << c.shown;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -263,6 +264,36 @@ TEST_F(TextFileTest, SavingThroughALinkReplacesTheFileItNames) {
     EXPECT_EQ(modeOf(texts + "/real.txt"), 0640u);
     EXPECT_EQ(entriesOf(folder_), (std::set<std::string>{"text.txt", "texts"}));
     EXPECT_EQ(entriesOf(texts), std::set<std::string>{"real.txt"});
+}
+
+// The program's own files: a link, a pipe or a dangling link at the path is replaced by the
+// new file, and what a link names is left alone.
+TEST_F(TextFileTest, AnOwnFileReplacesALinkInsteadOfFollowingIt) {
+    const std::string outside = folder_ + "/outside.txt";
+    const std::string pipe = folder_ + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        const char* shown;
+        std::function<void()> make;
+    } cases[] = {
+        {"a link to a file", [&] { ASSERT_EQ(symlink(outside.c_str(), path_.c_str()), 0); }},
+        {"a link to nothing", [&] { ASSERT_EQ(symlink("gone.txt", path_.c_str()), 0); }},
+        {"a link to a pipe", [&] { ASSERT_EQ(symlink(pipe.c_str(), path_.c_str()), 0); }},
+        {"a link to a folder", [&] { ASSERT_EQ(symlink(folder_.c_str(), path_.c_str()), 0); }},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(outside) << "outside";
+        std::remove(path_.c_str());
+        c.make();
+        ASSERT_EQ(writeTextFile(path_, "page", LinkAtPath::Replaced), std::nullopt) << c.shown;
+        struct stat entry {};
+        ASSERT_EQ(lstat(path_.c_str(), &entry), 0);
+        EXPECT_TRUE(S_ISREG(entry.st_mode)) << c.shown;
+        EXPECT_EQ(contentOf(path_), "page") << c.shown;
+        EXPECT_EQ(contentOf(outside), "outside") << c.shown;
+        EXPECT_EQ(entriesOf(folder_), (std::set<std::string>{"outside.txt", "pipe", "text.txt"}))
+            << c.shown;
+    }
 }
 
 TEST_F(TextFileTest, APipeIsWrittenInPlace) {

@@ -2,6 +2,7 @@
 #include "fill_fixture.h"
 
 #include "fill/wordbook_catalogue.h"
+#include "fill/wordbook_loader.h"
 
 namespace zv::test {
 namespace {
@@ -32,6 +33,18 @@ class WordbookCatalogueTest : public FillFixture {
         return false;
     };
     std::vector<std::string> questions;
+    // Names a book after the file and creates it, empty, as the load of a file that cannot be
+    // read does.
+    std::optional<NewWordbook> createBook(const std::string& fileName) {
+        std::optional<NewWordbook> book = nameNewWordbook(databasePath, dialogs, fileName);
+        if (book) {
+            WordbookLoad load{"", book->bookName, book->tableName};
+            WordDatabase database;
+            database.open(databasePath);
+            EXPECT_EQ(loadWordbook(database, load).failure, "");
+        }
+        return book;
+    }
     AskName answer(std::optional<std::string> name) {
         return [this, name] {
             questions.push_back("new name");
@@ -53,6 +66,7 @@ TEST(WordbookNamesTest, AFileNameLosesItsExtensionAndItsAwkwardCharacters) {
         {"we're #1 (best)!.txt", "we_re__1__best__"},
         {"\"|&!?%$@()#`:;'. ,-.txt", "___________________"},
         {"plus+[x].txt", "plus+[x]"},
+        {"two\nlines\tand\r.txt", "two_lines_and_"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(bookNameOfFile(c.file), c.book) << c.file;
@@ -75,18 +89,19 @@ TEST(WordbookNamesTest, NewNamesLoseTheFourteenCharacters) {
     EXPECT_EQ(cleanedNewBookName("best (new) words"), "best -new- words");
     EXPECT_EQ(cleanedNewBookName("\"|&!?%$@()#`:;'.,_"), "--------------'.,_");
     EXPECT_EQ(cleanedNewBookName(""), "");
+    EXPECT_EQ(cleanedNewBookName("two\nlines\tand\r"), "two-lines-and-");
 }
 
 TEST_F(WordbookCatalogueTest, CreatingNamesTheBookAfterTheFileAndNumbersADuplicate) {
-    const auto first = createWordbook(databasePath, dialogs, "My Words.txt");
+    const auto first = createBook("My Words.txt");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->bookName, "my_words");
     EXPECT_EQ(first->tableName, "my_words3");
-    const auto second = createWordbook(databasePath, dialogs, "MY WORDS.txt");
+    const auto second = createBook("MY WORDS.txt");
     ASSERT_TRUE(second);
     EXPECT_EQ(second->bookName, "my_words4");
     EXPECT_EQ(second->tableName, "my_words4");
-    const auto digits = createWordbook(databasePath, dialogs, "2021 notes.txt");
+    const auto digits = createBook("2021 notes.txt");
     EXPECT_EQ(digits->tableName, "2021_notes5");
 
     std::vector<std::string> expected = shipped;
@@ -102,23 +117,27 @@ TEST_F(WordbookCatalogueTest, CreatingNamesTheBookAfterTheFileAndNumbersADuplica
 
 TEST_F(WordbookCatalogueTest, TheCataloguesFirstBookKeepsItsCase) {
     run("DELETE FROM wordbooks");
-    EXPECT_EQ(createWordbook(databasePath, dialogs, "My Words.txt")->bookName, "My_Words");
+    EXPECT_EQ(createBook("My Words.txt")->bookName, "My_Words");
     EXPECT_EQ(catalogue(), std::vector<std::string>{"My_Words|my_words1"});
 }
 
 TEST_F(WordbookCatalogueTest, AShortFileNameCreatesNothing) {
-    EXPECT_FALSE(createWordbook(databasePath, dialogs, "a.tx"));
+    EXPECT_FALSE(createBook("a.tx"));
     EXPECT_EQ(catalogue(), shipped);
 }
 
-TEST_F(WordbookCatalogueTest, AFailedStatementIsShownAndTheNextStillRuns) {
-    run("CREATE TABLE taken3(x)");
-    const auto book = createWordbook(databasePath, dialogs, "taken.txt");
+TEST_F(WordbookCatalogueTest, NamingABookWritesNothingAndRefusesNamesTheDatabaseKeeps) {
+    const auto book = nameNewWordbook(databasePath, dialogs, "taken.txt");
     EXPECT_EQ(book->tableName, "taken3");
-    EXPECT_EQ(dialogs.messages,
-              (std::vector<RecordingDialogs::Message>{
-                  {"SQLITE_ERROR[1]: table \"taken3\" already exists", "db error"}}));
-    EXPECT_EQ(catalogue().back(), "taken|taken3");
+    EXPECT_FALSE(tableExists("taken3"));
+    for (const char* file : {"sqlite_x.txt", "SQLite_x.txt"})
+        EXPECT_FALSE(nameNewWordbook(databasePath, dialogs, file)) << file;
+    const RecordingDialogs::Message refused{
+        "A wordbook can't be named sqlite_x:\nnames beginning with sqlite_ are kept by the "
+        "database.",
+        "WORDBOOK NAME MESSAGE"};
+    EXPECT_EQ(dialogs.messages, (std::vector<RecordingDialogs::Message>{refused, refused}));
+    EXPECT_EQ(catalogue(), shipped);
 }
 
 TEST_F(WordbookCatalogueTest, RenamingReplacesCharactersAndTouchesOnlyThatBook) {
@@ -135,8 +154,7 @@ TEST_F(WordbookCatalogueTest, RenamingReplacesCharactersAndTouchesOnlyThatBook) 
 }
 
 TEST_F(WordbookCatalogueTest, ProtectedWordbooksAreNeitherRenamedNorDeleted) {
-    run("INSERT INTO wordbooks (BOOKNAME,TABLENAME) VALUES('my nonsensewords copy','x3')");
-    for (const char* name : {"nonsensewords", "zadazovazphrases", "my nonsensewords copy"}) {
+    for (const char* name : {"nonsensewords", "zadazovazphrases"}) {
         dialogs.messages.clear();
         EXPECT_FALSE(renameWordbook(databasePath, dialogs, name, answer("free")));
         EXPECT_FALSE(deleteWordbook(databasePath, dialogs, name, yes));
@@ -147,13 +165,32 @@ TEST_F(WordbookCatalogueTest, ProtectedWordbooksAreNeitherRenamedNorDeleted) {
                                          "WORDBOOK DELETE MESSAGE"}}));
     }
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(catalogue().size(), 3u);
+    EXPECT_EQ(catalogue(), shipped);
     EXPECT_EQ(firstField("SELECT COUNT(*) FROM nonsensewords1"), "2010");
 }
 
+// Protection covers the two shipped books only: a name that holds their words is a book like
+// any other, and no book takes their names.
+TEST_F(WordbookCatalogueTest, OnlyTheShippedNamesAreProtected) {
+    const auto book = createBook("my nonsensewords list.txt");
+    ASSERT_EQ(book->bookName, "my_nonsensewords_list");
+    for (const char* taken : {"nonsensewords", "ZadazovazPhrases"}) {
+        dialogs.messages.clear();
+        EXPECT_FALSE(renameWordbook(databasePath, dialogs, book->bookName, answer(taken)));
+        EXPECT_EQ(dialogs.messages, (std::vector<RecordingDialogs::Message>{
+                                        {std::string("A wordbook can't be renamed to ") + taken +
+                                             "\n(used by Zodavedez)",
+                                         "WORDBOOK RENAME MESSAGE"}}));
+    }
+    EXPECT_TRUE(renameWordbook(databasePath, dialogs, book->bookName, answer("zadazovaz copy")));
+    EXPECT_TRUE(deleteWordbook(databasePath, dialogs, "zadazovaz copy", yes));
+    EXPECT_EQ(catalogue(), shipped);
+    EXPECT_FALSE(tableExists(book->tableName));
+}
+
 TEST_F(WordbookCatalogueTest, DeletingAsksOnceThenDropsTheBookAndItsTable) {
-    const auto keep = createWordbook(databasePath, dialogs, "keep.txt");
-    const auto gone = createWordbook(databasePath, dialogs, "my \"best\" words.txt");
+    const auto keep = createBook("keep.txt");
+    const auto gone = createBook("my \"best\" words.txt");
     ASSERT_TRUE(keep && gone);
     run("UPDATE wordbooks SET BOOKNAME = 'BOOKNAME' WHERE TABLENAME = ?", {gone->tableName});
 
@@ -180,8 +217,8 @@ TEST_F(WordbookCatalogueTest, DeletingABookWithoutACatalogueRowChangesNothing) {
 }
 
 TEST_F(WordbookCatalogueTest, TheListFollowsTheCatalogue) {
-    createWordbook(databasePath, dialogs, "zebra.txt");
-    createWordbook(databasePath, dialogs, "apple.txt");
+    createBook("zebra.txt");
+    createBook("apple.txt");
     WordDatabase database;
     database.open(databasePath);
     EXPECT_EQ(wordbookNames(database),
@@ -191,7 +228,7 @@ TEST_F(WordbookCatalogueTest, TheListFollowsTheCatalogue) {
 }
 
 TEST_F(WordbookCatalogueTest, TheWindowsListOpensTheDatabaseAndReportsWhatFails) {
-    createWordbook(databasePath, dialogs, "zebra.txt");
+    createBook("zebra.txt");
     EXPECT_EQ(listWordbooks(databasePath, dialogs),
               (std::vector<std::string>{"nonsensewords", "zadazovazphrases", "zebra"}));
     EXPECT_TRUE(dialogs.messages.empty());
@@ -200,6 +237,17 @@ TEST_F(WordbookCatalogueTest, TheWindowsListOpensTheDatabaseAndReportsWhatFails)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "db error");
     EXPECT_FALSE(std::filesystem::exists(folder.file("missing.db")));
+
+    {
+        // Another program writing: the list waits a few seconds, then says so.
+        WordDatabase other;
+        other.open(databasePath);
+        other.runStatement("BEGIN EXCLUSIVE");
+        EXPECT_TRUE(listWordbooks(databasePath, dialogs).empty());
+        EXPECT_EQ(dialogs.messages.back(),
+                  (RecordingDialogs::Message{"The word database is in use by another program.",
+                                             "db error"}));
+    }
 
     run("DROP TABLE wordbooks");
     EXPECT_TRUE(listWordbooks(databasePath, dialogs).empty());

@@ -5,17 +5,19 @@
 #include "fill/wordbook_loader.h"
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zv::test {
 namespace {
 
 class WordbookLoaderTest : public FillFixture {
   protected:
-    WordbookLoaderTest() { run("CREATE TABLE book3(ID integer primary key,WORD char(80))"); }
-
     void writeFile(const std::string& bytes) { std::ofstream(filePath, std::ios::binary) << bytes; }
     std::vector<std::string> rows() {
         WordDatabase database;
@@ -32,8 +34,21 @@ class WordbookLoaderTest : public FillFixture {
         return database;
     }
     int load(bool excludeShort = false) {
-        WordbookLoad job{filePath, "book3", excludeShort};
-        return loadWordbook(*openDatabase(), job);
+        WordbookLoad job{filePath, "book", "book3", excludeShort};
+        const WordbookLoadResult result = loadWordbook(*openDatabase(), job);
+        EXPECT_EQ(result.failure, "");
+        return result.rowsStored;
+    }
+    // The book, as the catalogue lists it, and the rows of its table.
+    std::string catalogued() {
+        return firstField("SELECT BOOKNAME || '|' || TABLENAME FROM wordbooks WHERE ID > 2");
+    }
+    bool tableExists() {
+        return firstField("SELECT COUNT(*) FROM sqlite_master WHERE name = 'book3'") == "1";
+    }
+    void forgetTheBook() {
+        run("DROP TABLE IF EXISTS book3");
+        run("DELETE FROM wordbooks WHERE TABLENAME = 'book3'");
     }
 
     std::string filePath = folder.file("My Words.txt");
@@ -66,20 +81,23 @@ TEST_F(WordbookLoaderTest, LinesBecomeGroupsOfTenOrSingleRows) {
         {"", false, {}},
     };
     for (const auto& c : cases) {
-        run("DELETE FROM book3");
+        forgetTheBook();
         writeFile(c.file);
         EXPECT_EQ(load(c.excludeShort), int(c.rows.size())) << c.file;
         EXPECT_EQ(rows(), c.rows) << c.file;
+        EXPECT_EQ(catalogued(), "book|book3");
     }
 }
 
-TEST_F(WordbookLoaderTest, AFileThatCannotBeReadLoadsNothing) {
+TEST_F(WordbookLoaderTest, AFileThatCannotBeReadGivesAnEmptyBook) {
     for (const std::string& path :
          {folder.file("missing.txt"), folder.file(""), std::string("x")}) {
+        forgetTheBook();
         filePath = path;
         EXPECT_EQ(load(), 0) << path;
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(catalogued(), "book|book3");
     }
-    EXPECT_TRUE(rows().empty());
 }
 
 TEST_F(WordbookLoaderTest, ALoadStoresEveryRowAndReportsItsProgress) {
@@ -87,8 +105,8 @@ TEST_F(WordbookLoaderTest, ALoadStoresEveryRowAndReportsItsProgress) {
     for (int line = 0; line < 5000; ++line)
         file += words(1, 20) + "\n";
     writeFile(file);
-    WordbookLoad job{filePath, "book3"};
-    EXPECT_EQ(loadWordbook(*openDatabase(), job), 10000);
+    WordbookLoad job{filePath, "book", "book3"};
+    EXPECT_EQ(loadWordbook(*openDatabase(), job).rowsStored, 10000);
     EXPECT_EQ(job.bytesRead.load(), file.size());
     EXPECT_EQ(job.fileSize.load(), file.size());
     EXPECT_EQ(firstField("SELECT COUNT(*) FROM book3"), "10000");
@@ -104,10 +122,11 @@ TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndEndsPromptly) 
         file += line;
     writeFile(file);
 
-    WordbookLoad job{filePath, "book3"};
+    WordbookLoad job{filePath, "book", "book3"};
     std::atomic<int> stored{-1};
-    std::thread worker(
-        [&job, &stored, database = openDatabase()] { stored = loadWordbook(*database, job); });
+    std::thread worker([&job, &stored, database = openDatabase()] {
+        stored = loadWordbook(*database, job).rowsStored;
+    });
     while (job.bytesRead.load() < 2 * line.size() * 1000 && stored.load() < 0)
         std::this_thread::yield();
     const auto stopped = std::chrono::steady_clock::now();
@@ -119,12 +138,62 @@ TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndEndsPromptly) 
     EXPECT_LT(stored.load(), 100000);
     EXPECT_EQ(firstField("SELECT COUNT(*) FROM book3"), std::to_string(stored.load()));
     EXPECT_LT(job.bytesRead.load(), job.fileSize.load());
+    EXPECT_EQ(catalogued(), "book|book3");
 }
 
-TEST_F(WordbookLoaderTest, AMissingTableStoresNothing) {
+// A write that fails ends the load with the reason, and nothing of the book stays.
+TEST_F(WordbookLoaderTest, AFailedWriteLeavesNothingAndSaysWhy) {
     writeFile(words(1, 10));
-    WordbookLoad job{filePath, "no_such_table"};
-    EXPECT_EQ(loadWordbook(*openDatabase(), job), 0);
+    const std::string shipped = firstField("SELECT COUNT(*) FROM wordbooks");
+    const struct {
+        const char* preparation;
+        const char* failure;
+    } cases[] = {
+        {"CREATE TABLE book3(x)",
+         "SQLITE_ERROR[1]: table \"book3\" already exists\nThe wordbook book was not created."},
+        // The catalogue row comes last: the table and its rows go with it.
+        {"CREATE TRIGGER refuse BEFORE INSERT ON wordbooks BEGIN SELECT RAISE(FAIL, 'no'); END",
+         "SQLITE_CONSTRAINT[19]: no\nThe wordbook book was not created."},
+    };
+    for (const auto& c : cases) {
+        run(c.preparation);
+        WordbookLoad job{filePath, "book", "book3"};
+        const WordbookLoadResult result = loadWordbook(*openDatabase(), job);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_EQ(result.rowsStored, 0);
+        EXPECT_EQ(firstField("SELECT COUNT(*) FROM wordbooks"), shipped);
+        run("DROP TABLE IF EXISTS book3");
+        run("DROP TRIGGER IF EXISTS refuse");
+    }
+    EXPECT_FALSE(tableExists());
+}
+
+// A load killed outright (as by kill -9) leaves nothing once the database is opened again.
+TEST_F(WordbookLoaderTest, AKilledLoadLeavesNothing) {
+    std::string file;
+    for (int i = 0; i < 200000; ++i)
+        file += words(1, 10) + "\n";
+    writeFile(file);
+    const std::uint64_t aFewRows = file.size() / 200;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        WordbookLoad job{filePath, "book", "book3"};
+        std::thread killer([&job, aFewRows] {
+            while (job.bytesRead.load() < aFewRows)
+                std::this_thread::yield();
+            raise(SIGKILL);
+        });
+        WordDatabase database;
+        database.open(databasePath);
+        loadWordbook(database, job);
+        raise(SIGKILL); // the load outran the killer: end the same way
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(catalogued(), "");
+    EXPECT_FALSE(tableExists());
 }
 
 } // namespace

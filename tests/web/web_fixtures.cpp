@@ -82,7 +82,8 @@ class FixtureSite::Server : public httplib::Server {
                 body += "hugeword ";
             response.set_content(body + "</p></body></html>", HTML);
         });
-        Get("/slow.html", [this](const auto&, auto& response) {
+        Get("/slow.html", [this](const auto& request, auto& response) {
+            record(request);
             pause();
             response.set_content(page("Slow", "<p>slowword</p>"), HTML);
         });

@@ -20,7 +20,7 @@
 //   /redirect-loop     redirects to itself
 //   /missing           answers 404 with a page of its own
 //   /huge.html         a page of 6 MB
-//   /slow.html         answers after 3 s
+//   /slow.html         answers after 3 s; records the request
 //   /query?...         a page whose words are its own query, "&" and "=" turned into spaces
 //   /words/N.html      page N of many, whose words name N
 //   /article/N.html    an article page of about N KB (articlePage)

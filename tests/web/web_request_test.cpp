@@ -1,6 +1,8 @@
 // The program's request, sent to the fixture site standing in for the word service.
 #include "web_fill_helpers.h"
 
+#include "fill/web_client.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +97,15 @@ TEST_F(WebRequestTest, AnAnswerOfAnotherStatusIsAFailureThatKeepsTheText) {
               (std::vector<std::string>{"wait shown", "wait hidden",
                                         "message: Could not access web page:\n<p>Server error "
                                         "page</p> | Server Connect Error"}));
+}
+
+// Whatever answers on the service's port cannot grow the program without bound.
+TEST_F(WebRequestTest, AnAnswerLargerThanTheLimitIsAFailure) {
+    const std::string url = "http://" + site().host() + "/getpagewords.php?webURL=long";
+    const zv::WebAnswer whole = zv::getWithoutCacheOnDemand(url, {});
+    ASSERT_TRUE(whole.body);
+    EXPECT_TRUE(zv::getWithoutCacheOnDemand(url, {}, whole.body->size()).body == whole.body);
+    EXPECT_FALSE(zv::getWithoutCacheOnDemand(url, {}, whole.body->size() - 1).body);
 }
 
 TEST_F(WebRequestTest, AFailedExchangeShowsTheMessageAndKeepsTheText) {

@@ -1,0 +1,16 @@
+#include "db/database_failure_message.h"
+
+#include "db/cpp_sqlite3_exception.h"
+
+#include <sqlite3.h>
+
+namespace zv {
+
+std::string databaseFailureMessage(const CppSQLite3Exception& failure) {
+    if (failure.errorCode() == SQLITE_BUSY)
+        return DATABASE_IN_USE_MESSAGE;
+    const char* message = failure.errorMessage();
+    return message ? message : "";
+}
+
+} // namespace zv
