@@ -372,6 +372,8 @@ TEST_F(CustomWaitTest, StopEndsALargeLoadBeforeItsEndAndKeepsItsRows) {
 TEST_F(CustomWaitTest, ClosingTheWindowWhileLoadingStopsTheLoad) {
     const std::unique_ptr<customwait> loading = startLoading(300000);
     customwait& window = *loading;
+    auto* progress = window.findChild<QProgressBar*>("loadProgress");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, HANG_GUARD_MS));
     window.reject();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, HANG_GUARD_MS));
     EXPECT_LT(std::stoi(rowCount()), 300000);

@@ -113,6 +113,18 @@ TEST_F(WordbookLoaderTest, ALoadStoresEveryRowAndReportsItsProgress) {
     EXPECT_EQ(firstField("SELECT MAX(ID) FROM book3"), "10000");
 }
 
+// A load stopped before it stored a row would leave an empty book to clutter the list.
+TEST_F(WordbookLoaderTest, ALoadStoppedBeforeItsFirstRowLeavesNoBook) {
+    writeFile(words(1, 10) + "\n");
+    WordbookLoad job{filePath, "book", "book3"};
+    job.stop = true;
+    const WordbookLoadResult result = loadWordbook(*openDatabase(), job);
+    EXPECT_EQ(result.rowsStored, 0);
+    EXPECT_EQ(result.failure, "");
+    EXPECT_FALSE(tableExists());
+    EXPECT_EQ(catalogued(), "");
+}
+
 // The worker runs on a thread of its own; the stop flag set from another thread ends it soon,
 // and every row it stored before stays stored.
 TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndEndsPromptly) {
