@@ -26,7 +26,7 @@ bool isFunctionWord(const PosLexicon& lexicon, const std::string& word) {
     if (std::any_of(std::begin(ARCHAIC_FUNCTION_WORDS), std::end(ARCHAIC_FUNCTION_WORDS), is)) {
         return true;
     }
-    const std::string tag = lexicon.likeliestTag(word);
+    const std::string_view tag = lexicon.likeliestTag(word);
     return std::any_of(std::begin(FUNCTION_TAGS), std::end(FUNCTION_TAGS),
                        [&](const char* closed) { return tag == closed; });
 }

@@ -109,9 +109,9 @@ OffensiveWords::OffensiveWords(const WordNet& wordnet, const ProfanityRatings& r
     vulgar_.insert(std::begin(VULGAR_WORDS), std::end(VULGAR_WORDS));
     vulgar_.insert(std::begin(INNOCENT_IN_ANOTHER_SENSE), std::end(INNOCENT_IN_ANOTHER_SENSE));
     for (const std::string& word : vulgar_) {
-        longest_ = std::max(longest_, word.size());
+        vulgarInside_.add(word);
         if (isBanned(word) && (isListed(VULGAR_WORDS, word) || wordnet.writesInLowerCase(word))) {
-            banned_.insert(word);
+            banned_.add(word);
         }
     }
 }
@@ -155,10 +155,20 @@ bool OffensiveWords::hasInnocentVerbUse(const std::string& verb) const {
     return mostTags > 0 && !offensive;
 }
 
-bool OffensiveWords::holdsWordOf(const std::unordered_set<std::string>& words,
-                                 const std::string& letters) const {
+void OffensiveWords::InnerWords::add(std::string_view word) {
+    if (word.size() >= 4) {
+        words.insert(word);
+        beginnings.insert(word.substr(0, 4));
+        longest = std::max(longest, word.size());
+    }
+}
+
+bool OffensiveWords::InnerWords::standInside(std::string_view letters) const {
     for (std::size_t start = 0; start + 4 <= letters.size(); ++start) {
-        for (std::size_t length = 4; length <= longest_ && start + length <= letters.size();
+        if (beginnings.count(letters.substr(start, 4)) == 0) {
+            continue;
+        }
+        for (std::size_t length = 4; length <= longest && start + length <= letters.size();
              ++length) {
             if (words.count(letters.substr(start, length)) > 0) {
                 return true;
@@ -169,11 +179,11 @@ bool OffensiveWords::holdsWordOf(const std::unordered_set<std::string>& words,
 }
 
 bool OffensiveWords::holdsBannedWord(const std::string& letters) const {
-    return isBanned(letters) || holdsWordOf(banned_, letters);
+    return isBanned(letters) || banned_.standInside(letters);
 }
 
 bool OffensiveWords::holdsVulgarWord(const std::string& letters) const {
-    return isVulgar(letters) || holdsWordOf(vulgar_, letters);
+    return isVulgar(letters) || vulgarInside_.standInside(letters);
 }
 
 bool OffensiveWords::isBanned(const std::string& word) const {

@@ -4,6 +4,7 @@
 #include "tools/wordbuilder/wordnet_reader.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace zv::wordbuilder {
@@ -40,14 +41,20 @@ class OffensiveWords {
     std::string vulgarBase(const std::string& word) const;
     static bool isOwnWord(const std::string& word);
     bool hasInnocentVerbUse(const std::string& verb) const;
-    // Whether a word of the set, of four letters or more, stands inside the letters.
-    bool holdsWordOf(const std::unordered_set<std::string>& words,
-                     const std::string& letters) const;
+    // Words of four letters or more to find inside others, by their first four letters.
+    struct InnerWords {
+        std::unordered_set<std::string_view> words;
+        std::unordered_set<std::string_view> beginnings;
+        std::size_t longest = 0;
+
+        void add(std::string_view word);
+        bool standInside(std::string_view letters) const;
+    };
 
     // The banned words that are words of WordNet or of the own list (not the list's spellings
     // such as cunn or shav, which stand inside cunning and shave).
-    std::unordered_set<std::string> banned_;
-    std::size_t longest_ = 0; // of the vulgar words
+    InnerWords banned_; // views of vulgar_
+    InnerWords vulgarInside_;
 };
 
 } // namespace zv::wordbuilder

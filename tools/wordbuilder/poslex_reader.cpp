@@ -71,7 +71,7 @@ bool PosLexicon::isUsualTag(const std::string& word, const std::string& tag) con
            probability->second >= likeliest(found->second) - USUAL_TAG_MARGIN;
 }
 
-std::string PosLexicon::likeliestTag(const std::string& word) const {
+std::string_view PosLexicon::likeliestTag(const std::string& word) const {
     const auto found = tags_.find(word);
     if (found == tags_.end()) {
         return {};
