@@ -10,8 +10,8 @@ namespace {
 // The Penn Treebank's closed word classes. Interjections are left out: the lexicon gives the
 // likeliness of a word within its tag, and a word that stands once for the few interjections
 // (man, true) looks likelier there than among the many nouns or adjectives.
-const char* const FUNCTION_TAGS[] = {"cc",   "cd", "dt", "ex",  "in", "md",  "pdt", "prp",
-                                     "prp$", "rp", "to", "wdt", "wp", "wp$", "wrb"};
+const char* const FUNCTION_TAGS[] = {"cc",  "cd", "dt", "ex",  "in", "md", "pdt",
+                                     "prp", "rp", "to", "wdt", "wp", "wrb"};
 
 // Archaic pronouns and verb forms, which the modern lexicon lacks.
 const char* const ARCHAIC_FUNCTION_WORDS[] = {
