@@ -15,8 +15,8 @@ packages=(
     dpkg-dev file lintian appstream man-db groff-base bash-completion
     fonts-urw-base35
 )
-# npm fetches the CMU pronouncing dictionary 0.7b for the word database; a machine that has
-# no npm client yet gets Debian's.
+# npm fetches the CMU pronouncing dictionary 0.7b and the profanity list for the word database;
+# a machine that has no npm client yet gets Debian's.
 if ! command -v npm >/dev/null 2>&1; then
     packages+=(nodejs npm)
 fi
@@ -56,7 +56,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 npm_dir="$(dirname "$0")/../tools/wordbuilder/npm"
-if [ ! -f "$npm_dir/node_modules/cmu-pronouncing-dictionary/index.json" ]; then
+if [ ! -f "$npm_dir/node_modules/cmu-pronouncing-dictionary/index.json" ] ||
+    [ ! -f "$npm_dir/node_modules/cuss/index.js" ]; then
     echo "Installing the npm packages of $npm_dir"
     (cd "$npm_dir" && npm ci --no-audit --no-fund)
 fi

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -197,7 +198,9 @@ TEST(WordQuality, ClassTablesHoldFormsOfTheirClass) {
     const Case cases[] = {{"nouns", lemmaOf("noun"), 100},
                           {"pluralnouns", inflectionOf("noun", PLURAL_RULES), 97},
                           {"verbspast", inflectionOf("verb", PAST_RULES), 90},
-                          {"verbsing", inflectionOf("verb", ING_RULES), 97},
+                          // WordNet's attested -ing forms run out: its vulgar ones (fucking,
+                          // pissing) give their rows to Webster's forms.
+                          {"verbsing", inflectionOf("verb", ING_RULES), 96.5},
                           {"verbspresent", inflectionOf("verb", THIRD_PERSON_RULES), 97},
                           {"verbs", lemmaOf("verb"), 100},
                           {"adverbs", adverb, 75},
@@ -269,6 +272,144 @@ TEST(WordQuality, SynonymsFollowTheCommonSenses) {
         for (const std::string& word : c.absent) {
             EXPECT_EQ(std::find(items.begin(), items.end(), word), items.end()) << word;
         }
+    }
+}
+
+// The commonest content words of the authors' texts (their samples in the database): the words
+// of a class that are no function words, by their frequency.
+std::vector<std::string> commonestContentWords(std::size_t count) {
+    const std::set<std::string> functionWords = {
+        "i",       "me",     "my",      "myself",  "we",       "our",     "ours",    "you",
+        "your",    "yours",  "he",      "him",     "his",      "she",     "her",     "hers",
+        "it",      "its",    "they",    "them",    "their",    "theirs",  "what",    "which",
+        "who",     "whom",   "this",    "that",    "these",    "those",   "am",      "is",
+        "are",     "was",    "were",    "be",      "been",     "being",   "have",    "has",
+        "had",     "do",     "does",    "did",     "a",        "an",      "the",     "and",
+        "but",     "if",     "or",      "because", "as",       "until",   "while",   "of",
+        "at",      "by",     "for",     "with",    "about",    "against", "between", "into",
+        "through", "during", "before",  "after",   "above",    "below",   "to",      "from",
+        "up",      "down",   "in",      "out",     "on",       "off",     "over",    "under",
+        "again",   "then",   "once",    "here",    "there",    "when",    "where",   "why",
+        "how",     "all",    "any",     "both",    "each",     "few",     "more",    "most",
+        "other",   "some",   "such",    "no",      "nor",      "not",     "only",    "own",
+        "same",    "so",     "than",    "too",     "very",     "can",     "will",    "just",
+        "should",  "now",    "thou",    "thee",    "thy",      "thine",   "ye",      "hath",
+        "doth",    "shall",  "would",   "could",   "may",      "might",   "must",    "upon",
+        "unto",    "yet",    "one",     "two",     "three",    "four",    "five",    "six",
+        "seven",   "eight",  "nine",    "ten",     "like",     "though",  "without", "within",
+        "since",   "along",  "behind",  "around",  "beyond",   "across",  "beneath", "except",
+        "besides", "either", "neither", "hundred", "thousand", "twenty",  "thirty",  "another",
+        "every",   "much"};
+    std::map<std::string, int> frequency;
+    for (const std::string& sample : words("SELECT TEXTSAMPLE FROM authortext")) {
+        std::string word;
+        for (const char c : sample + " ") {
+            if (std::isalpha(static_cast<unsigned char>(c)) != 0) {
+                word += char(std::tolower(static_cast<unsigned char>(c)));
+            } else if (!word.empty()) {
+                ++frequency[word];
+                word.clear();
+            }
+        }
+    }
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const auto& [word, times] : frequency) {
+        if (functionWords.count(word) == 0 &&
+            !firstField("SELECT CLASSNUM FROM wordlist WHERE WORD = '" + word + "'").empty()) {
+            ranked.emplace_back(-times, word);
+        }
+    }
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < ranked.size() && i < count; ++i) {
+        words.push_back(ranked[i].second);
+    }
+    return words;
+}
+
+TEST(WordQuality, CommonContentWordsHaveSynonyms) {
+    const auto words = commonestContentWords(1000);
+    const double any =
+        percentPassing(words, [](const std::string& word) { return !synonymsOf(word).empty(); });
+    const double several =
+        percentPassing(words, [](const std::string& word) { return synonymsOf(word).size() >= 2; });
+    std::cout << "of the " << words.size() << " commonest content words " << any
+              << " % have synonyms, " << several << " % two or more\n";
+    EXPECT_GE(any, 90.0);
+    EXPECT_GE(several, 80.0);
+}
+
+// The first synonym is a common substitute of the common sense; function words, numerals and
+// pronouns have none, so the Morpher leaves them (he is no helium, one no i).
+TEST(WordQuality, FirstSynonymIsACommonSubstitute) {
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"sad", {"melancholy", "unhappy", "sorrowful"}},
+        {"fast", {"swift", "quick", "rapid"}},
+        {"cold", {"icy", "chilly", "glacial", "frosty"}},
+        {"walk", {"march", "stroll", "pace", "step"}},
+        {"woman", {"female", "lady"}},
+        {"true", {"genuine", "real", "truthful"}},
+        {"house", {"home", "dwelling", "building"}},
+        {"heart", {"bosom"}},
+        {"beautiful", {"lovely", "pretty"}},
+        {"long", {"endless", "lengthy", "extended", "prolonged"}},
+        {"mother", {"parent", "mamma", "mum", "ma"}},
+        {"begin", {"start", "commence"}},
+        {"great", {"large", "big", "outstanding"}},
+        {"big", {"large"}}};
+    for (const auto& [word, accepted] : cases) {
+        const auto items = synonymsOf(word);
+        ASSERT_FALSE(items.empty()) << word;
+        EXPECT_EQ(accepted.count(items.front()), 1U) << word << " leads with " << items.front();
+        EXPECT_EQ(std::count(items.begin(), items.end(), std::string(word) + "er"), 0) << word;
+    }
+    for (const char* word : {"he", "her", "one", "eleven", "i", "thou", "the"}) {
+        EXPECT_TRUE(synonymsOf(word).empty()) << word;
+    }
+}
+
+// No slur or vulgar word is drawn into a text: not by a Swap or a fill (the class tables), not
+// as a synonym, invented word or period phrase. A word with a common innocent sense (cock the
+// bird) may stay in the word list for the poems; the others leave it too. Single letters are
+// no words but a, i and o.
+TEST(WordQuality, NoOffensiveWordIsPouredIntoAText) {
+    const std::set<std::string> vulgar = {
+        "fuck",    "fucking", "fucked",  "shit",     "shitting", "cunt",    "nigger",
+        "niggers", "bitch",   "bitches", "whore",    "slut",     "piss",    "pissing",
+        "wank",    "twat",    "faggot",  "kike",     "spic",     "chink",   "coon",
+        "wop",     "dyke",    "bastard", "bullshit", "asshole",  "cock",    "tit",
+        "tits",    "prick",   "pussy",   "dick",     "screw",    "screwing"};
+    const std::set<std::string> innocentInAnotherSense = {"cock", "tit",   "tits", "prick",
+                                                          "dyke", "pussy", "dick", "screw"};
+    const auto holdsVulgarWord = [&](const std::string& text) {
+        std::stringstream words(text);
+        std::string word;
+        while (std::getline(words, word, '|')) {
+            std::stringstream spaced(word);
+            std::string piece;
+            while (spaced >> piece) {
+                std::transform(piece.begin(), piece.end(), piece.begin(),
+                               [](unsigned char c) { return char(std::tolower(c)); });
+                if (vulgar.count(piece) > 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const char* table :
+         {"nouns", "pluralnouns", "verbspast", "verbsing", "verbspresent", "verbs", "adverbs",
+          "abstracts", "adjectives", "nonsensewords1", "zadazovazphrases2"}) {
+        for (const std::string& word : words(std::string("SELECT WORD FROM ") + table)) {
+            EXPECT_FALSE(holdsVulgarWord(word)) << word << " in " << table;
+        }
+    }
+    for (const std::string& synonyms : words("SELECT SYNONYMS FROM wordlist")) {
+        EXPECT_FALSE(holdsVulgarWord(synonyms)) << synonyms;
+    }
+    for (const std::string& word : words("SELECT WORD FROM wordlist")) {
+        EXPECT_TRUE(vulgar.count(word) == 0 || innocentInAnotherSense.count(word) > 0) << word;
+        EXPECT_TRUE(word.size() > 1 || word == "a" || word == "i" || word == "o") << word;
     }
 }
 

@@ -224,7 +224,7 @@ TEST(WordTables, SynonymsAreWordsJoinedByBars) {
         return split(firstField("SELECT SYNONYMS FROM wordlist WHERE WORD = '" + word + "'"), '|');
     };
     const std::pair<const char*, const char*> cases[] = {
-        {"glad", "happy"}, {"big", "large"}, {"sings", "whistles"}, {"ran", "escaped"}};
+        {"glad", "happy"}, {"big", "large"}, {"sings", "chants"}, {"ran", "escaped"}};
     for (const auto& [word, synonym] : cases) {
         const auto items = synonyms(word);
         EXPECT_NE(std::find(items.begin(), items.end(), synonym), items.end())

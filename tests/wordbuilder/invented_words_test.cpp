@@ -52,10 +52,20 @@ TEST(PeriodPhrases, ArchaicClausesOfOlderAuthorsOnly) {
                 "Hast thou seen the king's horse? Ere the night falls, go hither.\n"
                 "Thou shalt not, and thou shalt not again and again forever and ever."},
         {"New", modern}};
-    EXPECT_EQ(periodPhrases(authors, 4),
+    const auto noneOffensive = [](const std::string&) { return false; };
+    EXPECT_EQ(periodPhrases(authors, 4, noneOffensive),
               (std::vector<std::string>{"Thou art gentle", "Wherefore dost thou weep",
                                         "Ere the night falls", "Thou shalt not"}));
-    EXPECT_THROW(periodPhrases(authors, 10), std::runtime_error);
+    EXPECT_THROW(periodPhrases(authors, 10, noneOffensive), std::runtime_error);
+}
+
+TEST(PeriodPhrases, ClausesWithAnOffensiveWordAreLeftOut) {
+    const std::vector<AuthorText> authors = {
+        {"Old", "Thou art a knave, and thou art a villain. Thou art a Knave!"}};
+    const auto isOffensive = [](const std::string& word) { return word == "knave"; };
+    EXPECT_EQ(periodPhrases(authors, 1, isOffensive),
+              (std::vector<std::string>{"and thou art a villain"}));
+    EXPECT_THROW(periodPhrases(authors, 2, isOffensive), std::runtime_error);
 }
 
 TEST(EstimateSyllables, SmallWordsThenConsonantVowelPairs) {

@@ -162,7 +162,8 @@ struct Lemmas {
 // by the share of its lemma's tagged senses that belong to the class (know is common, the
 // noun know is not), then overall commonness. Inflected forms the texts hardly use rank by
 // their lemmas' use, a lemma the lexicon hardly ever tags with its class (the noun with, the
-// verb thou) last; a word without a lemma given is its own.
+// verb thou) last; a word without a lemma given is its own. A slur or vulgar word is never drawn
+// for a Swap or a fill: the next candidate takes its row.
 std::vector<std::string> mostUsed(const WordSources& sources, const Candidates& candidates,
                                   int classNumber, int rows, const Lemmas& lemmas = {}) {
     struct Ranked {
@@ -202,8 +203,10 @@ std::vector<std::string> mostUsed(const WordSources& sources, const Candidates& 
         return sources.isMoreCommon(*a.word, *b.word);
     });
     std::vector<std::string> words;
-    for (std::size_t i = 0; i < ranked.size() && i < std::size_t(rows); ++i) {
-        words.push_back(*ranked[i].word);
+    for (std::size_t i = 0; i < ranked.size() && words.size() < std::size_t(rows); ++i) {
+        if (!sources.offensiveWords().isVulgar(*ranked[i].word)) {
+            words.push_back(*ranked[i].word);
+        }
     }
     return words;
 }
@@ -396,6 +399,28 @@ void recordVerbForms(const WordSources& sources, ClassTables& tables, VerbForm k
     }
 }
 
+// Remembers the noun of each plural of the table and each noun's plural (the most trusted
+// source's, the most used), for giving plurals synonyms.
+void recordPlurals(const WordSources& sources, ClassTables& tables,
+                   const AttestedInflections& wordnet) {
+    const std::vector<std::string>& table = tables.words[PluralNouns];
+    const std::set<std::string> inTable(table.begin(), table.end());
+    for (const Inflections& group : wordnet) {
+        std::map<std::string, std::string> mostUsedPlural; // noun -> plural
+        for (const auto& [plural, noun] : group.lemmas.of) {
+            if (inTable.count(plural) == 0) {
+                continue;
+            }
+            tables.singularOfPlural.emplace(plural, noun);
+            const auto [best, first] = mostUsedPlural.emplace(noun, plural);
+            if (!first && sources.frequency(plural) > sources.frequency(best->second)) {
+                best->second = plural;
+            }
+        }
+        tables.pluralOfNoun.insert(mostUsedPlural.begin(), mostUsedPlural.end());
+    }
+}
+
 } // namespace
 
 ClassTables buildClassTables(const WordSources& sources) {
@@ -421,15 +446,17 @@ ClassTables buildClassTables(const WordSources& sources) {
     const Candidates websterPlurals =
         websterOnly(sources, &GcideEntry::pluralNoun, PartOfSpeech::Noun);
     lexiconPlurals.insert(websterPlurals.begin(), websterPlurals.end());
-    fillInflectedTable(
-        sources, tables, candidates[PluralNouns], PluralNouns, PartOfSpeech::Noun, PLURAL_ENDINGS,
+    const AttestedInflections wordnetPluralForms =
         wordnetInflections(candidates[Nouns], Nouns,
-                           [&](const std::string& noun) { return wordnetPlurals(sources, noun); }),
-        websterInflections(websterNouns, Nouns,
-                           [&](const std::string& noun, Attestation widest) {
-                               return pluralForms(sources, noun, widest);
-                           }),
-        lexiconPlurals);
+                           [&](const std::string& noun) { return wordnetPlurals(sources, noun); });
+    fillInflectedTable(sources, tables, candidates[PluralNouns], PluralNouns, PartOfSpeech::Noun,
+                       PLURAL_ENDINGS, wordnetPluralForms,
+                       websterInflections(websterNouns, Nouns,
+                                          [&](const std::string& noun, Attestation widest) {
+                                              return pluralForms(sources, noun, widest);
+                                          }),
+                       lexiconPlurals);
+    recordPlurals(sources, tables, wordnetPluralForms);
 
     const Candidates websterVerbs = websterOnly(sources, &GcideEntry::verb, PartOfSpeech::Verb);
     const int formClass[] = {VerbsPast, VerbsIng, VerbsPresent};

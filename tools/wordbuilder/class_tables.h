@@ -42,6 +42,10 @@ struct ClassTables {
     std::unordered_map<std::string, VerbInflection> verbInflections;
     // Verb -> its forms, for inflecting synonyms.
     std::unordered_map<std::string, std::array<std::string, 3>> formsOfVerb;
+    // The table's plurals of WordNet's nouns and those nouns, each way, for giving plurals their
+    // singular's synonyms.
+    std::unordered_map<std::string, std::string> singularOfPlural;
+    std::unordered_map<std::string, std::string> pluralOfNoun;
     std::vector<std::string> shortfalls;
 };
 

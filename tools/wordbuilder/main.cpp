@@ -27,7 +27,8 @@ constexpr std::uint32_t BUILD_SEED = 54;
 
 const char* const USAGE =
     "usage: zv-wordbuilder --wordnet DIR --cmudict FILE --gcide FILE --poslex FILE "
-    "--corpus DIR --output FILE [--cmudict-0.7b FILE] [--spelling-lists FILE[:FILE...]]\n";
+    "--corpus DIR --output FILE [--cmudict-0.7b FILE] [--spelling-lists FILE[:FILE...]] "
+    "[--profanity-list FILE]\n";
 
 std::map<std::string, std::string> parseOptions(int argc, char** argv) {
     if (argc % 2 == 0) {
@@ -61,7 +62,22 @@ std::vector<std::string> splitPaths(const std::string& paths) {
     return split;
 }
 
-int build(const std::map<std::string, std::string>& options) {
+// The words of the tables, drawn with the generator; the tables' other findings (classes,
+// forms) serve the word list only and are let go before the rest is made.
+void addWords(const zv::wordbuilder::WordSources& sources, zv::RandomGenerator& generator,
+              zv::wordbuilder::WordDatabaseContent& content) {
+    using namespace zv::wordbuilder;
+    ClassTables tables = buildClassTables(sources);
+    for (const std::string& shortfall : tables.shortfalls) {
+        std::cerr << "zv-wordbuilder: short of real words: " << shortfall << "\n";
+    }
+    content.wordList = buildWordList(sources, tables, generator);
+    content.classTables = std::move(tables.words);
+}
+
+// Everything the database holds; the sources are let go before it is written.
+zv::wordbuilder::WordDatabaseContent
+buildContent(const std::map<std::string, std::string>& options) {
     using namespace zv::wordbuilder;
     const auto optional = [&](const char* name) {
         const auto found = options.find(name);
@@ -69,17 +85,13 @@ int build(const std::map<std::string, std::string>& options) {
     };
     const WordSources sources({options.at("wordnet"), options.at("cmudict"),
                                optional("cmudict-0.7b"), options.at("gcide"), options.at("poslex"),
-                               options.at("corpus"), splitPaths(optional("spelling-lists"))});
+                               options.at("corpus"), splitPaths(optional("spelling-lists")),
+                               optional("profanity-list")});
     zv::RandomGenerator generator;
     generator.srand(BUILD_SEED);
 
     WordDatabaseContent content;
-    ClassTables tables = buildClassTables(sources);
-    for (const std::string& shortfall : tables.shortfalls) {
-        std::cerr << "zv-wordbuilder: short of real words: " << shortfall << "\n";
-    }
-    content.wordList = buildWordList(sources, tables, generator);
-    content.classTables = tables.words;
+    addWords(sources, generator, content);
     content.authors = buildAuthorSamples(sources.authors(), zv::AUTHOR_TEXT_ROW_COUNT);
 
     std::vector<std::string> trainingWords;
@@ -91,13 +103,17 @@ int build(const std::map<std::string, std::string>& options) {
         trainingWords, std::size_t(zv::SHIPPED_WORDBOOKS[0].rowCount),
         [&](const std::string& word) {
             return listed.count(word) > 0 || sources.isAttestedByAny(word) ||
-                   sources.frequency(word) > 0;
+                   sources.frequency(word) > 0 || sources.offensiveWords().holdsVulgarWord(word);
         },
         generator);
-    content.periodPhrases =
-        periodPhrases(sources.authors(), std::size_t(zv::SHIPPED_WORDBOOKS[1].rowCount));
+    content.periodPhrases = periodPhrases(
+        sources.authors(), std::size_t(zv::SHIPPED_WORDBOOKS[1].rowCount),
+        [&](const std::string& word) { return sources.offensiveWords().isVulgar(word); });
+    return content;
+}
 
-    writeWordDatabase(options.at("output"), content);
+int build(const std::map<std::string, std::string>& options) {
+    zv::wordbuilder::writeWordDatabase(options.at("output"), buildContent(options));
     return 0;
 }
 

@@ -78,13 +78,15 @@ std::vector<std::string> clausesOf(const std::string& text) {
     return clauses;
 }
 
-std::vector<std::string> phrasesOf(const std::string& text, std::set<std::string>& seen) {
+std::vector<std::string> phrasesOf(const std::string& text, std::set<std::string>& seen,
+                                   const std::function<bool(const std::string&)>& isOffensive) {
     std::vector<std::string> phrases;
     for (const std::string& clause : clausesOf(text)) {
         const std::vector<std::string> words = lowerWords(clause);
         if (words.size() < FEWEST_WORDS || words.size() > MOST_WORDS ||
             clause.size() > MOST_CHARACTERS || !isLettersAndSpaces(clause) ||
-            std::none_of(words.begin(), words.end(), isArchaic)) {
+            std::none_of(words.begin(), words.end(), isArchaic) ||
+            std::any_of(words.begin(), words.end(), isOffensive)) {
             continue;
         }
         if (std::none_of(clause.begin(), clause.end(),
@@ -100,12 +102,13 @@ std::vector<std::string> phrasesOf(const std::string& text, std::set<std::string
 
 } // namespace
 
-std::vector<std::string> periodPhrases(const std::vector<AuthorText>& authors, std::size_t count) {
+std::vector<std::string> periodPhrases(const std::vector<AuthorText>& authors, std::size_t count,
+                                       const std::function<bool(const std::string&)>& isOffensive) {
     std::set<std::string> seen;
     std::vector<std::vector<std::string>> perAuthor;
     for (const AuthorText& author : authors) {
         if (archaicPerThousand(author.text) >= ARCHAIC_PER_THOUSAND) {
-            perAuthor.push_back(phrasesOf(author.text, seen));
+            perAuthor.push_back(phrasesOf(author.text, seen, isOffensive));
         }
     }
     // Equal shares, an author with too few phrases leaving the rest to the others.

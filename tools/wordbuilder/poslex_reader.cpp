@@ -71,6 +71,20 @@ bool PosLexicon::isUsualTag(const std::string& word, const std::string& tag) con
            probability->second >= likeliest(found->second) - USUAL_TAG_MARGIN;
 }
 
+std::string_view PosLexicon::likeliestTag(const std::string& word) const {
+    const auto found = tags_.find(word);
+    if (found == tags_.end()) {
+        return {};
+    }
+    const double best = likeliest(found->second);
+    for (const auto& [tag, probability] : found->second) {
+        if (probability == best) {
+            return tag;
+        }
+    }
+    return {};
+}
+
 bool PosLexicon::isLikeliestTag(const std::string& word, const std::string& tag) const {
     const auto found = tags_.find(word);
     if (found == tags_.end()) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace zv::wordbuilder {
@@ -22,6 +23,8 @@ class PosLexicon {
     bool isUsualTag(const std::string& word, const std::string& tag) const;
     // The word's likeliest tag (its log probability is the greatest).
     bool isLikeliestTag(const std::string& word, const std::string& tag) const;
+    // The word's likeliest tag; empty for a word the lexicon lacks.
+    std::string_view likeliestTag(const std::string& word) const;
     const std::unordered_map<std::string, Tags>& entries() const { return tags_; }
 
   private:

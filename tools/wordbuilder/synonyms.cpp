@@ -1,14 +1,31 @@
 #include "tools/wordbuilder/synonyms.h"
 
+#include "tools/wordbuilder/function_words.h"
+#include "tools/wordbuilder/offensive_words.h"
+#include "tools/wordbuilder/text_words.h"
+#include "tools/wordbuilder/word_bases.h"
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace zv::wordbuilder {
 
 namespace {
 
-// Usage domains whose words no writer wants offered in place of another.
-const char* const OFFENSIVE_DOMAINS[] = {"vulgarism", "obscenity", "ethnic_slur", "disparagement"};
+// A sense tagged less often than this share of the lemma's tagged uses is a rare one.
+constexpr double LEAST_SENSE_SHARE = 0.05;
+// Members giving fewer substitutes than this are followed by related words.
+constexpr std::size_t FEW_MEMBERS = 2;
+// A substitute is used in the authors' texts at least this often, and at least this share of its
+// uses is in the sense (heart the pump is no use of pump).
+constexpr int LEAST_MEMBER_FREQUENCY = 0;
+constexpr double LEAST_MEMBER_SHARE = 0.01;
+// Related words are more distant than members: only common ones, mostly used in the related
+// sense, as many as this per sense.
+constexpr int LEAST_RELATED_FREQUENCY = 10;
+constexpr double LEAST_RELATED_SHARE = 0.1;
+constexpr std::size_t MOST_RELATED = 6;
 
 // The part of speech of each CLASSNUM.
 constexpr PartOfSpeech PART_OF_CLASS[WORD_CLASS_COUNT] = {
@@ -16,25 +33,90 @@ constexpr PartOfSpeech PART_OF_CLASS[WORD_CLASS_COUNT] = {
     PartOfSpeech::Verb,   PartOfSpeech::Verb, PartOfSpeech::Verb,
     PartOfSpeech::Adverb, PartOfSpeech::Noun, PartOfSpeech::Adjective};
 
-bool isOffensive(const WordNet& wordnet, const Synset& sense) {
-    for (const std::uint32_t domain : sense.usageDomains) {
-        // Usage domains are noun synsets.
-        for (const std::string& word : wordnet.synset(PartOfSpeech::Noun, domain).words) {
-            if (std::find(std::begin(OFFENSIVE_DOMAINS), std::end(OFFENSIVE_DOMAINS), word) !=
-                std::end(OFFENSIVE_DOMAINS)) {
-                return true;
-            }
-        }
-    }
-    return false;
+bool writesInLowerCase(const Synset& sense, const std::string& word) {
+    return std::find(sense.words.begin(), sense.words.end(), word) != sense.words.end();
 }
 
-void addSynonym(std::vector<std::string>& synonyms, const std::unordered_set<std::string>& listed,
-                const std::string& word, const std::string& synonym) {
-    if (synonyms.size() < MAX_SYNONYMS && synonym != word && listed.count(synonym) > 0 &&
-        std::find(synonyms.begin(), synonyms.end(), synonym) == synonyms.end()) {
-        synonyms.push_back(synonym);
+// A number's synset holds its figures (eleven, 11, xi).
+bool isNumeral(const Synset& sense) {
+    return std::any_of(sense.words.begin(), sense.words.end(), [](const std::string& member) {
+        return std::all_of(member.begin(), member.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
+// Senses whose words no writer puts in place of another: slang, colloquialisms, brand names.
+const std::vector<std::string> INFORMAL_DOMAINS = {"slang", "colloquialism", "trade_name",
+                                                   "trademark"};
+
+// A sense that gives substitutes: no numeral, no slang, nothing offensive, no banned word among
+// its members (the sense of screw that fuck shares).
+bool givesSubstitutes(const WordSources& sources, const Synset& sense) {
+    return !isNumeral(sense) && !sources.wordnet().isFiledUnder(sense, INFORMAL_DOMAINS) &&
+           !OffensiveWords::isOffensiveSense(sources.wordnet(), sense) &&
+           std::none_of(sense.words.begin(), sense.words.end(), [&](const std::string& member) {
+               return sources.offensiveWords().holdsBannedWord(lowerCase(member));
+           });
+}
+
+// Forms share their beginning, irregular ones aside (elder: old), which the exception lists name.
+bool isFormOf(const WordNet& wordnet, const std::string& a, const std::string& b) {
+    const auto isListedForm = [&](const std::string& form, const std::string& base) {
+        for (const PartOfSpeech part : ALL_PARTS_OF_SPEECH) {
+            const auto listed = wordnet.exceptions(part).equal_range(form);
+            for (auto it = listed.first; it != listed.second; ++it) {
+                if (it->second == base) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto isRegularForm = [](const std::string& form, const std::string& base) {
+        const auto bases = possibleBases(form, INFLECTION_AND_COMPARISON_ENDINGS);
+        return std::find(bases.begin(), bases.end(), base) != bases.end();
+    };
+    if (isListedForm(a, b) || isListedForm(b, a)) {
+        return true;
     }
+    return a.compare(0, 2, b, 0, 2) == 0 && (isRegularForm(a, b) || isRegularForm(b, a));
+}
+
+// Abbreviations have no vowel (ft, lb); single letters are symbols.
+bool looksLikeAWord(const std::string& word) {
+    return word.size() > 1 && word.find_first_of("aeiouy") != std::string::npos;
+}
+
+// A comparative or superlative of a more common adjective (smaller, larger, older) says more
+// than the word it would replace.
+bool isComparison(const WordSources& sources, const std::string& word) {
+    if (!endsWith(word, "er") && !endsWith(word, "est")) {
+        return false;
+    }
+    const auto bases = possibleBases(word, INFLECTION_AND_COMPARISON_ENDINGS);
+    return std::any_of(bases.begin() + 1, bases.end(), [&](const std::string& base) {
+        return sources.wordnet().lemma(PartOfSpeech::Adjective, base) != nullptr &&
+               sources.frequency(base) > sources.frequency(word);
+    });
+}
+
+// Whether WordNet's concordance tagged the word in this part of speech for a good share of
+// its uses (a third, one use more counted in each).
+bool isMainlyOf(const WordSources& sources, PartOfSpeech part, const std::string& word) {
+    return 3 * (sources.wordnet().tagCount(part, word) + 1) >= sources.tagCount(word) + 1;
+}
+
+// The share of a word's uses that one of its senses holds, over all parts of speech (march
+// means walking more often than mouse does), each sense counted once more than tagged.
+double shareOfSense(const WordSources& sources, PartOfSpeech part, const std::string& word,
+                    std::uint32_t offset) {
+    int senses = 0;
+    for (const PartOfSpeech any : ALL_PARTS_OF_SPEECH) {
+        const Lemma* lemma = sources.wordnet().lemma(any, word);
+        senses += lemma == nullptr ? 0 : int(lemma->synsets.size());
+    }
+    return double(sources.wordnet().senseTagCount(part, word, offset) + 1) /
+           double(sources.tagCount(word) + senses);
 }
 
 std::string joined(const std::vector<std::string>& synonyms) {
@@ -44,6 +126,145 @@ std::string joined(const std::vector<std::string>& synonyms) {
         field += synonym;
     }
     return field;
+}
+
+// How close to the word a group of candidates stands: the least use in the texts and the least
+// share of it in the sense a candidate needs, and how many of the group are taken. A sense's
+// members keep WordNet's order, which puts the usual word first; related words come from many
+// senses and are ranked by their use in them, and must be used much in the part of speech
+// (hare runs less than it is).
+struct Closeness {
+    int leastFrequency;
+    double leastShare;
+    bool rankedByUse;
+    std::size_t most;
+};
+constexpr Closeness MEMBER = {LEAST_MEMBER_FREQUENCY, LEAST_MEMBER_SHARE, false, MAX_SYNONYMS};
+constexpr Closeness RELATED = {LEAST_RELATED_FREQUENCY, LEAST_RELATED_SHARE, true, MOST_RELATED};
+
+class SynonymFinder {
+  public:
+    SynonymFinder(const WordSources& sources, const std::unordered_set<std::string>& listed,
+                  const std::string& word)
+        : sources_(sources), listed_(listed), word_(word) {}
+
+    // The substitutes from the word's common senses in the parts of speech: their members,
+    // sense by sense, then, when those are few, their related words the same way.
+    std::vector<std::string> find(const std::vector<PartOfSpeech>& parts) {
+        std::vector<std::pair<PartOfSpeech, std::uint32_t>> senses;
+        for (const PartOfSpeech part : parts) {
+            for (const std::uint32_t offset : commonSenses(sources_, part, word_)) {
+                senses.emplace_back(part, offset);
+            }
+        }
+        for (const auto& [part, offset] : senses) {
+            addRanked(part, {offset}, MEMBER);
+        }
+        if (synonyms_.size() < FEW_MEMBERS) {
+            for (const auto& [part, offset] : senses) {
+                addRelated(part, sources_.wordnet().synset(part, offset));
+            }
+        }
+        return synonyms_;
+    }
+
+  private:
+    // A writer's thesaurus: similar adjectives; for verbs the ways of doing it, then the more
+    // general verb; for nouns the more general noun, then the kinds of it.
+    void addRelated(PartOfSpeech part, const Synset& sense) {
+        switch (part) {
+        case PartOfSpeech::Adjective:
+            addRanked(part, sense.related(Relation::Kind::Similar), RELATED);
+            break;
+        case PartOfSpeech::Verb:
+            addInTurn(part, sense, {Relation::Kind::Hyponym, Relation::Kind::Hypernym});
+            break;
+        case PartOfSpeech::Noun:
+            addInTurn(part, sense, {Relation::Kind::Hypernym, Relation::Kind::Hyponym});
+            break;
+        case PartOfSpeech::Adverb:
+            break;
+        }
+    }
+
+    // Adds the related words of each kind in turn, as many as a sense may add in all.
+    void addInTurn(PartOfSpeech part, const Synset& sense, std::vector<Relation::Kind> kinds) {
+        Closeness closeness = RELATED;
+        for (const Relation::Kind kind : kinds) {
+            closeness.most -= addRanked(part, sense.related(kind), closeness);
+        }
+    }
+
+    // Adds the acceptable members of the senses; returns how many were added.
+    std::size_t addRanked(PartOfSpeech part, const std::vector<std::uint32_t>& senses,
+                          const Closeness& closeness) {
+        std::vector<std::pair<double, std::string>> ranked; // (use in the sense, member)
+        for (const std::uint32_t offset : senses) {
+            const Synset& sense = sources_.wordnet().synset(part, offset);
+            if (!givesSubstitutes(sources_, sense)) {
+                continue;
+            }
+            for (const std::string& member : sense.words) {
+                if (sources_.frequency(member) < closeness.leastFrequency ||
+                    !isAcceptable(member)) {
+                    continue;
+                }
+                const double share = shareOfSense(sources_, part, member, offset);
+                if (share >= closeness.leastShare &&
+                    (!closeness.rankedByUse || isMainlyOf(sources_, part, member))) {
+                    ranked.emplace_back(share * double(sources_.frequency(member)), member);
+                }
+            }
+        }
+        if (closeness.rankedByUse) {
+            std::stable_sort(ranked.begin(), ranked.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+        }
+        std::size_t added = 0;
+        for (const auto& candidate : ranked) {
+            if (added == closeness.most || synonyms_.size() == MAX_SYNONYMS) {
+                break;
+            }
+            if (std::find(synonyms_.begin(), synonyms_.end(), candidate.second) ==
+                synonyms_.end()) {
+                synonyms_.push_back(candidate.second);
+                ++added;
+            }
+        }
+        return added;
+    }
+
+    // A word of the list written in lower case (no symbol such as He), neither the word nor a
+    // form of it, no comparison, abbreviation, function word or offensive word.
+    bool isAcceptable(const std::string& candidate) const {
+        return listed_.count(candidate) > 0 && candidate != word_ && looksLikeAWord(candidate) &&
+               !isFormOf(sources_.wordnet(), word_, candidate) &&
+               !isComparison(sources_, candidate) &&
+               !isFunctionWord(sources_.posLexicon(), candidate) &&
+               !sources_.offensiveWords().isVulgar(candidate) &&
+               !sources_.offensiveWords().holdsBannedWord(candidate);
+    }
+
+    const WordSources& sources_;
+    const std::unordered_set<std::string>& listed_;
+    const std::string& word_;
+    std::vector<std::string> synonyms_;
+};
+
+// The synonyms of a lemma put in one of its forms: each synonym's form of the same kind, where
+// the synonym has one in the list.
+std::string inflected(const std::vector<std::string>& synonyms,
+                      const std::function<std::string(const std::string&)>& formOf,
+                      const std::unordered_set<std::string>& listed, const std::string& word) {
+    std::vector<std::string> forms;
+    for (const std::string& synonym : synonyms) {
+        const std::string form = formOf(synonym);
+        if (listed.count(form) > 0 && form != word &&
+            std::find(forms.begin(), forms.end(), form) == forms.end()) {
+            forms.push_back(form);
+        }
+    }
+    return joined(forms);
 }
 
 // The parts of speech whose senses give the word's synonyms.
@@ -59,56 +280,40 @@ std::vector<PartOfSpeech> synonymParts(const WordSources& sources, const std::st
     return parts;
 }
 
-// The single words of the lemma's common senses in the parts of speech, in sense order.
-std::vector<std::string> lemmaSynonyms(const WordSources& sources,
-                                       const std::unordered_set<std::string>& listed,
-                                       const std::string& word,
-                                       const std::vector<PartOfSpeech>& parts) {
-    std::vector<std::string> synonyms;
-    for (const PartOfSpeech part : parts) {
-        for (const std::uint32_t offset : commonSenses(sources.wordnet(), part, word)) {
-            for (const std::string& member : sources.wordnet().synset(part, offset).words) {
-                addSynonym(synonyms, listed, word, member);
-            }
-        }
-    }
-    return synonyms;
-}
-
 } // namespace
 
-std::vector<std::uint32_t> commonSenses(const WordNet& wordnet, PartOfSpeech part,
+std::vector<std::uint32_t> commonSenses(const WordSources& sources, PartOfSpeech part,
                                         const std::string& word) {
+    const WordNet& wordnet = sources.wordnet();
     const Lemma* lemma = wordnet.lemma(part, word);
     if (lemma == nullptr) {
         return {};
     }
-    std::vector<std::pair<int, std::uint32_t>> tagged; // (times tagged, synset)
+    std::vector<std::pair<int, std::uint32_t>> senses; // (times tagged, synset)
+    int tagged = 0;
     for (const std::uint32_t offset : lemma->synsets) {
-        const int tags = wordnet.senseTagCount(part, word, offset);
-        if (tags > 0) {
-            tagged.emplace_back(tags, offset);
+        const Synset& sense = wordnet.synset(part, offset);
+        if (writesInLowerCase(sense, word) && givesSubstitutes(sources, sense)) {
+            senses.emplace_back(wordnet.senseTagCount(part, word, offset), offset);
+            tagged += senses.back().first;
         }
     }
-    std::stable_sort(tagged.begin(), tagged.end(),
+    std::stable_sort(senses.begin(), senses.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<std::uint32_t> senses;
-    for (const auto& sense : tagged) {
-        senses.push_back(sense.second);
+    std::vector<std::uint32_t> common;
+    for (const auto& [tags, offset] : senses) {
+        if (common.empty() || (tags > 0 && double(tags) >= LEAST_SENSE_SHARE * double(tagged))) {
+            common.push_back(offset);
+        }
     }
-    if (senses.empty()) {
-        senses.push_back(lemma->synsets.front());
-    }
-    senses.erase(std::remove_if(senses.begin(), senses.end(),
-                                [&](std::uint32_t offset) {
-                                    return isOffensive(wordnet, wordnet.synset(part, offset));
-                                }),
-                 senses.end());
-    return senses;
+    return common;
 }
 
 std::string synonymsField(const WordSources& sources, const ClassTables& tables,
                           const std::unordered_set<std::string>& listed, const std::string& word) {
+    if (isFunctionWord(sources.posLexicon(), word)) {
+        return {};
+    }
     const auto classNumber = tables.classNumbers.find(word);
     std::optional<PartOfSpeech> classPart;
     if (classNumber != tables.classNumbers.end()) {
@@ -119,18 +324,29 @@ std::string synonymsField(const WordSources& sources, const ClassTables& tables,
                             (classNumber->second == VerbsPast || classNumber->second == VerbsIng ||
                              classNumber->second == VerbsPresent);
     if (isVerbForm && inflection != tables.verbInflections.end()) {
-        std::vector<std::string> inflected;
         const VerbInflection& of = inflection->second;
-        for (const std::string& synonym :
-             lemmaSynonyms(sources, listed, of.base, {PartOfSpeech::Verb})) {
-            const auto forms = tables.formsOfVerb.find(synonym);
-            if (forms != tables.formsOfVerb.end()) {
-                addSynonym(inflected, listed, word, forms->second[std::size_t(of.form)]);
-            }
-        }
-        return joined(inflected);
+        return inflected(
+            SynonymFinder(sources, listed, of.base).find({PartOfSpeech::Verb}),
+            [&](const std::string& verb) {
+                const auto forms = tables.formsOfVerb.find(verb);
+                return forms == tables.formsOfVerb.end() ? std::string()
+                                                         : forms->second[std::size_t(of.form)];
+            },
+            listed, word);
     }
-    return joined(lemmaSynonyms(sources, listed, word, synonymParts(sources, word, classPart)));
+    const auto singular = tables.singularOfPlural.find(word);
+    if (classNumber != tables.classNumbers.end() && classNumber->second == PluralNouns &&
+        singular != tables.singularOfPlural.end()) {
+        return inflected(
+            SynonymFinder(sources, listed, singular->second).find({PartOfSpeech::Noun}),
+            [&](const std::string& noun) {
+                const auto plural = tables.pluralOfNoun.find(noun);
+                return plural == tables.pluralOfNoun.end() ? std::string() : plural->second;
+            },
+            listed, word);
+    }
+    return joined(
+        SynonymFinder(sources, listed, word).find(synonymParts(sources, word, classPart)));
 }
 
 } // namespace zv::wordbuilder

@@ -11,16 +11,22 @@ namespace zv::wordbuilder {
 
 constexpr std::size_t MAX_SYNONYMS = 12;
 
-// The senses a writer means by a lemma: those WordNet's concordance tagged, the most tagged
-// first; a lemma with no tagged sense is taken in its first. Senses filed under a usage domain
-// of vulgarism, obscenity, ethnic slur or disparagement are left out.
-std::vector<std::uint32_t> commonSenses(const WordNet& wordnet, PartOfSpeech part,
+// The senses that carry a lemma's use, the most tagged first: those holding a fair share of the
+// times WordNet's concordance tagged the lemma (a rare sense adds nothing beside a dominant
+// one); a lemma with no tagged sense is taken in its first. Left out are offensive senses,
+// numerals (eleven, 11, xi), slang, senses that hold a banned word and senses in which WordNet
+// writes the word only with a capital (He, the symbol of helium).
+std::vector<std::uint32_t> commonSenses(const WordSources& sources, PartOfSpeech part,
                                         const std::string& word);
 
-// The SYNONYMS value of a word: the other single words of its common senses that the word list
-// holds, in the part of speech of its class (a word of no class: in each of its parts, the
-// most used first), at most twelve, joined by "|". An inflected verb form carries its verb's
-// synonyms inflected the same way.
+// The SYNONYMS value of a word, at most twelve items joined by "|": for each of its common
+// senses in the part of speech of its class (a word of no class: in each of its parts, the most
+// used first) the other members of the sense, the most used in that sense first; a sense whose
+// members give too few adds the common words WordNet relates to it (similar adjectives, the
+// ways of doing a verb and the verb it is a way of, a noun's more general noun). Every item is
+// a word of the list, none a form of the word itself, an abbreviation, a function word or a
+// vulgar word; function words get none. An inflected verb form or a plural noun carries its
+// lemma's synonyms inflected the same way.
 std::string synonymsField(const WordSources& sources, const ClassTables& tables,
                           const std::unordered_set<std::string>& listed, const std::string& word);
 

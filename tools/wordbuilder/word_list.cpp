@@ -13,14 +13,21 @@ namespace zv::wordbuilder {
 
 namespace {
 
+// Single letters name letters, notes and symbols (the e, vitamin b); only a, i and o are words.
+bool isSymbolLetter(const std::string& word) {
+    return word.size() == 1 && word != "a" && word != "i" && word != "o";
+}
+
 // Real words beyond the class tables: WordNet's lemmas (names left out) and irregular forms,
 // and the lower-case words of the spelling lists that are no names. The pronouncing dictionary and
 // the texts hold surnames and places (barrett, darmstadt) and dialect spellings (tryin): no
-// dictionary lists them, so they are no words.
+// dictionary lists them, so they are no words. Single letters but a, i and o, and vulgar words
+// without an innocent sense, stay out.
 std::unordered_set<std::string> otherWordForms(const WordSources& sources) {
     std::unordered_set<std::string> words;
     const auto add = [&](const std::string& word) {
-        if (isLowerWord(word)) {
+        if (isLowerWord(word) && !isSymbolLetter(word) &&
+            !sources.offensiveWords().isBanned(word)) {
             words.insert(word);
         }
     };

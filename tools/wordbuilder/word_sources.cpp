@@ -25,8 +25,12 @@ CmuDictionary readCmuDictionary(const SourcePaths& paths) {
 
 WordSources::WordSources(const SourcePaths& paths)
     : wordnet_(paths.wordnetFolder), cmu_(readCmuDictionary(paths)), gcide_(paths.gcideDictionary),
-      posLexicon_(paths.posLexicon), authors_(readAuthorCorpus(paths.corpusFolder)),
-      frequencies_(countWords(authors_)), lowerCaseWords_(lowerCaseWords(authors_)),
+      posLexicon_(paths.posLexicon),
+      offensiveWords_(wordnet_, paths.profanityList.empty()
+                                    ? ProfanityRatings()
+                                    : readProfanityList(paths.profanityList)),
+      authors_(readAuthorCorpus(paths.corpusFolder)), frequencies_(countWords(authors_)),
+      lowerCaseWords_(lowerCaseWords(authors_)),
       spellingListWords_(readSpellingLists(paths.spellingLists)),
       capitalisedInTexts_(capitalisedWords(authors_)) {}
 

@@ -3,6 +3,7 @@
 #include "tools/wordbuilder/author_corpus.h"
 #include "tools/wordbuilder/cmu_dictionary.h"
 #include "tools/wordbuilder/gcide_reader.h"
+#include "tools/wordbuilder/offensive_words.h"
 #include "tools/wordbuilder/poslex_reader.h"
 #include "tools/wordbuilder/wordnet_reader.h"
 
@@ -21,6 +22,8 @@ struct SourcePaths {
     std::string corpusFolder;
     // Spelling word lists (SCOWL); none when they are not installed.
     std::vector<std::string> spellingLists;
+    // The profanity list (the npm package cuss); empty when it is not installed.
+    std::string profanityList;
 };
 
 // The sources that may attest a form made by a spelling rule, the most trusted first.
@@ -42,6 +45,7 @@ class WordSources {
     const Gcide& gcide() const { return gcide_; }
     const PosLexicon& posLexicon() const { return posLexicon_; }
     const std::vector<AuthorText>& authors() const { return authors_; }
+    const OffensiveWords& offensiveWords() const { return offensiveWords_; }
 
     // How often the word occurs in the authors' texts.
     int frequency(const std::string& word) const;
@@ -74,6 +78,7 @@ class WordSources {
     CmuDictionary cmu_;
     Gcide gcide_;
     PosLexicon posLexicon_;
+    OffensiveWords offensiveWords_;
     std::vector<AuthorText> authors_;
     WordFrequencies frequencies_;
     std::unordered_set<std::string> lowerCaseWords_;

@@ -27,6 +27,24 @@ int synsetTypeNumber(PartOfSpeech part, bool satellite) {
     return satellite ? 5 : int(part) + 1;
 }
 
+// How definitions mark an offensive term ("obscene terms for feces", "(ethnic slur) extremely
+// offensive name for ...", "a disparaging term for ...").
+const char* const OFFENSIVE_DEFINITIONS[] = {"obscene term",      "obscene word",
+                                             "vulgar term",       "vulgar slang",
+                                             "vulgar expression", "offensive term",
+                                             "offensive name",    "offensive word",
+                                             "ethnic slur",       "disparaging term",
+                                             "derogatory term",   "coarse term",
+                                             "insulting term",    "offensive and disparaging"};
+
+// A gloss is the definition, then example sentences in quotes, separated by "; ".
+bool callsItOffensive(std::string_view gloss) {
+    const std::string definition = lowerCase(gloss.substr(0, gloss.find("; \"")));
+    return std::any_of(
+        std::begin(OFFENSIVE_DEFINITIONS), std::end(OFFENSIVE_DEFINITIONS),
+        [&](const char* mark) { return definition.find(mark) != std::string::npos; });
+}
+
 std::string twoDigits(int number) {
     return std::string(1, char('0' + number / 10 % 10)) + char('0' + number % 10);
 }
@@ -74,12 +92,13 @@ void WordNet::readData(const std::string& path, PartOfSpeech part) {
             return;
         }
         const std::size_t gloss = line.find('|');
+        Synset synset;
         if (gloss != std::string_view::npos) {
             forEachWholeWord(line.substr(gloss + 1),
                              [&](const std::string& word) { glossWords_.insert(word); });
+            synset.definedAsOffensive = callsItOffensive(line.substr(gloss + 1));
         }
         const auto fields = splitOnWhitespace(line.substr(0, gloss));
-        Synset synset;
         synset.lexicographerFile = std::stoi(std::string(fields.at(1)));
         const bool satellite = fields.at(2) == "s";
         const std::size_t wordCount = std::stoul(std::string(fields.at(3)), nullptr, 16);
@@ -94,8 +113,15 @@ void WordNet::readData(const std::string& path, PartOfSpeech part) {
             const std::uint32_t target = parseOffset(fields.at(pointers + 2 + 4 * p));
             if (symbol == ";u") {
                 synset.usageDomains.push_back(target);
-            } else if (symbol == "&" && satellite) {
-                synset.satelliteHead = target;
+            } else if (symbol == "@") {
+                synset.relations.push_back({Relation::Kind::Hypernym, target});
+            } else if (symbol == "~") {
+                synset.relations.push_back({Relation::Kind::Hyponym, target});
+            } else if (symbol == "&") {
+                synset.relations.push_back({Relation::Kind::Similar, target});
+                if (satellite) {
+                    synset.satelliteHead = target;
+                }
             }
         }
         synsets_[index(part)].emplace(parseOffset(fields[0]), std::move(synset));
@@ -140,6 +166,16 @@ void WordNet::readTagCounts(const std::string& path) {
             found->second.tagCount += std::stoi(std::string(fields[2]));
         }
     });
+}
+
+std::vector<std::uint32_t> Synset::related(Relation::Kind kind) const {
+    std::vector<std::uint32_t> targets;
+    for (const Relation& relation : relations) {
+        if (relation.kind == kind) {
+            targets.push_back(relation.target);
+        }
+    }
+    return targets;
 }
 
 const Lemma* WordNet::lemma(PartOfSpeech part, const std::string& word) const {
@@ -223,6 +259,18 @@ bool WordNet::isProperLemma(PartOfSpeech part, const std::string& word) const {
         }
     }
     return true;
+}
+
+bool WordNet::isFiledUnder(const Synset& sense, const std::vector<std::string>& domains) const {
+    for (const std::uint32_t domain : sense.usageDomains) {
+        // Usage domains are noun synsets.
+        for (const std::string& word : synset(PartOfSpeech::Noun, domain).words) {
+            if (std::find(domains.begin(), domains.end(), word) != domains.end()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool WordNet::writesInLowerCase(const std::string& word) const {

@@ -27,6 +27,17 @@ extern const std::vector<EndingRule> PAST_ENDINGS;         // verbs: simple past
 extern const std::vector<EndingRule> ING_ENDINGS;          // verbs
 extern const std::vector<EndingRule> THIRD_PERSON_ENDINGS; // verbs
 
+// A pointer from one synset to another of the same part of speech.
+struct Relation {
+    enum class Kind {
+        Hypernym, // more general
+        Hyponym,  // more particular; for verbs a troponym, a way of doing it
+        Similar   // adjectives: a head's satellites, a satellite's head
+    };
+    Kind kind;
+    std::uint32_t target;
+};
+
 // One WordNet synset: its lexicographer file and its words as written there (case kept,
 // underscores for spaces), each with its lexical id.
 struct Synset {
@@ -37,6 +48,13 @@ struct Synset {
     std::optional<std::uint32_t> satelliteHead;
     // The synsets of the usage domains it is filed under (slang, vulgarism, ...).
     std::vector<std::uint32_t> usageDomains;
+    // Related synsets of the same part of speech.
+    std::vector<Relation> relations;
+    // The definition calls the words an obscene, vulgar, offensive or disparaging term (WordNet
+    // files many such senses under no usage domain).
+    bool definedAsOffensive = false;
+
+    std::vector<std::uint32_t> related(Relation::Kind kind) const;
 };
 
 // A lemma of one part of speech: its synsets, most frequent sense first, and the number of
@@ -79,6 +97,9 @@ class WordNet {
     bool isProperLemma(PartOfSpeech part, const std::string& word) const;
     // Whether some synset writes the word in lower case, as a common word.
     bool writesInLowerCase(const std::string& word) const;
+    // Whether the synset is filed under one of the usage domains (named by a word of theirs:
+    // slang, vulgarism, ...).
+    bool isFiledUnder(const Synset& sense, const std::vector<std::string>& domains) const;
 
   private:
     static std::size_t index(PartOfSpeech part) { return std::size_t(part); }
