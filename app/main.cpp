@@ -1,5 +1,5 @@
-#include "app/screenshot.h"
-#include "app/zivureduv_app.h"
+#include "app/shell/application.h"
+#include "app/shell/screenshot.h"
 
 #include <QApplication>
 

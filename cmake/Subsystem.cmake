@@ -25,10 +25,10 @@ function(zv_label_test name label)
 endfunction()
 
 # zv_test_suite(NAME FOLDER LABEL DEPENDS ...): one GoogleTest executable of every .cpp in
-# FOLDER, labelled LABEL.
+# FOLDER and its subfolders, labelled LABEL.
 function(zv_test_suite name folder label)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)

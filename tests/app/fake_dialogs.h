@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell_dialogs.h"
+#include "app/shell/shell_dialogs.h"
 
 #include <QDialog>
 #include <QFont>

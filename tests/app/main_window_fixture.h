@@ -3,8 +3,8 @@
 #include "fake_dialogs.h"
 #include "scoped_home.h"
 
-#include "app/main_form.h"
-#include "app/main_frame.h"
+#include "app/main_window/main_form.h"
+#include "app/shell/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "../app/main_window_fixture.h"
 
-#include "app/control_ids.h"
-#include "app/jumble.h"
+#include "app/board/board_window.h"
+#include "app/main_window/control_ids.h"
 
 #include <QSignalSpy>
 #include <QTimer>

@@ -2,8 +2,8 @@
 // the text given, drawn once the page has loaded, and closed again.
 #include "board_window_fixture.h"
 
-#include "app/screenshot.h"
-#include "app/zivureduv_app.h"
+#include "app/shell/application.h"
+#include "app/shell/screenshot.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,8 +3,8 @@
 // the words in their new order, on screen and on the clipboard.
 #include "board_window_fixture.h"
 
-#include "app/image_button.h"
-#include "app/jumble.h"
+#include "app/board/board_window.h"
+#include "app/widgets/image_button.h"
 #include "engine/board_command.h"
 #include "engine/text_file.h"
 

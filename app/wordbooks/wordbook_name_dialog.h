@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/widgets/form_controls.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <string>
+
+class QLineEdit;
+
+namespace zv {
+
+// "Change Wordbook Name": one edit field for the wordbook's new name.
+class bookname : public QDialog, public FormControls {
+    Q_OBJECT
+  public:
+    static constexpr int NAME_FIELD = 1000;
+
+    explicit bookname(QWidget* parent);
+
+    // The text typed, as it stands (an empty text too).
+    std::string name() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QLineEdit* name_;
+    QPixmap background_;
+};
+
+} // namespace zv
