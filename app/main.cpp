@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     // settled before the application starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
-    zv::Czivureduv4App zivureduv;
+    zv::Application zivureduv;
     if (!zivureduv.initInstance())
         return 1;
     if (screenshot) {

@@ -38,7 +38,7 @@ struct Window {
         qputenv("ZIVUREDUV_HOME", home.path().toUtf8());
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
-        frame = std::make_unique<CMainFrame>(generator, std::move(fake));
+        frame = std::make_unique<MainWindow>(generator, std::move(fake));
         frame->show();
         QApplication::processEvents();
     }
@@ -47,7 +47,7 @@ struct Window {
     QTemporaryDir home;
     RandomGenerator generator;
     FakeDialogs* dialogs = nullptr;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainWindow> frame;
 };
 
 void BM_StartUpToShownWindow(benchmark::State& state) {
@@ -55,7 +55,7 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
     qputenv("ZIVUREDUV_HOME", home.path().toUtf8());
     for (auto _ : state) {
         RandomGenerator generator;
-        CMainFrame frame(generator, std::make_unique<FakeDialogs>());
+        MainWindow frame(generator, std::make_unique<FakeDialogs>());
         frame.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(frame.isVisible());
@@ -141,8 +141,8 @@ void BM_CutUpBoard(benchmark::State& state) {
         QElapsedTimer clock;
         double seconds = 0;
         QTimer::singleShot(0, [&] {
-            auto* board = qobject_cast<jumble*>(QApplication::activeModalWidget());
-            QObject::connect(board, &jumble::pageLoaded, board, [&, board] {
+            auto* board = qobject_cast<BoardWindow*>(QApplication::activeModalWidget());
+            QObject::connect(board, &BoardWindow::pageLoaded, board, [&, board] {
                 seconds = clock.nsecsElapsed() / 1e9;
                 board->reject();
             });

@@ -88,7 +88,7 @@ std::string writeProseFile(const std::string& name, std::size_t bytes) {
     return path;
 }
 
-// A new wordbook made from the file and loaded with it, as the authors dialog does it.
+// A new wordbook made from the file and loaded with it, as the author text dialog does it.
 NewWordbook loadedWordbook(const std::string& path) {
     NoDialogs dialogs;
     const NewWordbook book = *createWordbook(scratch().database, dialogs,

@@ -11,23 +11,23 @@
 namespace zv {
 
 // The control ids of the cut-up board window.
-namespace jumbleids {
+namespace boardids {
 constexpr int BROWSER = 1042;
 constexpr int BACK = 1003;
-} // namespace jumbleids
+} // namespace boardids
 
 // The cut-up board window: the board page in a web browser, and "back". The page's prompt and
 // alert reach the person through the window's own dialogs; the words the page reads back are
 // also put on the clipboard, as its button promises.
-class jumble : public QDialog, public FormControls {
+class BoardWindow : public QDialog, public FormControls {
     Q_OBJECT
 
   public:
-    jumble(const QString& pagePath, ShellDialogs& ownerDialogs, QWidget* owner = nullptr);
-    ~jumble() override;
+    BoardWindow(const QString& pagePath, ShellDialogs& ownerDialogs, QWidget* owner = nullptr);
+    ~BoardWindow() override;
 
     // False when the browser could not be made; browserError() says why.
-    bool hasBrowser() const { return control(jumbleids::BROWSER) != nullptr; }
+    bool hasBrowser() const { return control(boardids::BROWSER) != nullptr; }
     const QString& browserError() const { return browserError_; }
     // Whether the browser has finished loading the page (or failed to).
     bool pageHasLoaded() const { return pageHasLoaded_; }

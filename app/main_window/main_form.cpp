@@ -32,7 +32,7 @@ void fill(QComboBox* box, const QStringList& entries, int selected) {
 
 } // namespace
 
-Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent)
+MainForm::MainForm(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent)
     : QWidget(parent), generator_(generator), dialogs_(dialogs) {
     buildControls();
     buildContextMenu(*this, *textArea_);
@@ -51,9 +51,9 @@ Czivureduv4View::Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialo
             [this] { textUnsaved_ = true; });
 }
 
-Czivureduv4View::~Czivureduv4View() = default;
+MainForm::~MainForm() = default;
 
-void Czivureduv4View::initialUpdate() {
+void MainForm::initialUpdate() {
     background_ = loadPicture("223");
     generator_.seedFromClock();
 
@@ -90,7 +90,7 @@ void Czivureduv4View::initialUpdate() {
     textUnsaved_ = false;
 }
 
-void Czivureduv4View::buildCommandTable() {
+void MainForm::buildCommandTable() {
     bind({ids::SHUFFLE}, [this] { shuffleCommand(); });
     bind({ids::MIX}, [this] { mixCommand(); });
     bind({ids::STATS}, [this] { statsCommand(); });
@@ -125,7 +125,7 @@ void Czivureduv4View::buildCommandTable() {
                      ids::FILL, ids::AUTHORS);
 }
 
-bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     // Watches the buttons of the long commands. A press that ends away from its button runs no
     // command, so nothing else would take the wait message away; after a command this finds it
     // already gone.
@@ -134,7 +134,7 @@ bool Czivureduv4View::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Czivureduv4View::paintEvent(QPaintEvent* event) {
+void MainForm::paintEvent(QPaintEvent* event) {
     if (!paintStretched(*this, background_)) {
         QWidget::paintEvent(event);
     }

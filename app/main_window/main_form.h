@@ -18,15 +18,15 @@ class QButtonGroup;
 namespace zv {
 
 class Fader;
-class trackview;
+class TrackWindow;
 
 // The main form: the text area, the tools grouped around it and the command table that maps
 // every control, menu and key id to its command.
-class Czivureduv4View : public QWidget, public FormControls {
+class MainForm : public QWidget, public FormControls {
     Q_OBJECT
   public:
-    Czivureduv4View(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent = nullptr);
-    ~Czivureduv4View() override;
+    MainForm(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent = nullptr);
+    ~MainForm() override;
 
     // Resets every control to its start value; run once after the form is placed in its window.
     void initialUpdate();
@@ -40,7 +40,7 @@ class Czivureduv4View : public QWidget, public FormControls {
     // Tracks count from 0; a track is on while its on/off button is checked.
     bool trackOn(int track) const;
     // The track's window, or nullptr before the track is first shown.
-    trackview* trackWindow(int track) const { return tracks_[track]; }
+    TrackWindow* trackWindow(int track) const { return tracks_[track]; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,7 +92,7 @@ class Czivureduv4View : public QWidget, public FormControls {
     QButtonGroup* statsForm_ = nullptr; // StatisticsForm
     QButtonGroup* rhyme_ = nullptr;     // RhymeMode
     // Made the first time each track is shown; they live as long as the form.
-    std::array<trackview*, TRACK_COUNT> tracks_{};
+    std::array<TrackWindow*, TRACK_COUNT> tracks_{};
     QString homeFolder_;
     // Text changed since the last save, open or New.
     bool textUnsaved_ = false;

@@ -39,7 +39,7 @@ int twipsOf(const QFont& font) {
 
 } // namespace
 
-void Czivureduv4View::applyFontDefaults() {
+void MainForm::applyFontDefaults() {
     QFont font("Courier", 12);
     const auto defaults = readFontDefaults((homeFolder_ + "/" + FONT_DEFAULTS_FILE).toStdString());
     // An empty face or a height that is no size leaves that part at its start-up value.
@@ -53,7 +53,7 @@ void Czivureduv4View::applyFontDefaults() {
     textArea_->setChosenFont(font);
 }
 
-void Czivureduv4View::fontCommand() {
+void MainForm::fontCommand() {
     saveUndo(*textArea_);
     runFontCommand(*textArea_, dialogs_, [this](const QFont& chosen) {
         const std::string path = (homeFolder_ + "/" + FONT_DEFAULTS_FILE).toStdString();
@@ -70,7 +70,7 @@ void Czivureduv4View::fontCommand() {
     });
 }
 
-void Czivureduv4View::printCommand() {
+void MainForm::printCommand() {
     const std::unique_ptr<QPrinter> printer = dialogs_.defaultPrinter();
     if (!printer) {
         dialogs_.showMessage("No default printer is installed.", PRINT_ERROR_CAPTION);
@@ -80,7 +80,7 @@ void Czivureduv4View::printCommand() {
         dialogs_.showMessage("Nothing was printed. Is your printer on?", PRINT_ERROR_CAPTION);
 }
 
-void Czivureduv4View::openCommand() {
+void MainForm::openCommand() {
     const bool opened =
         openTextFile(*textArea_, dialogs_, UndoCopy::Store, [](std::string_view file) {
             return collapseSpaces(joinLines(file, SHORTEST_OPENED_LINE));
@@ -89,7 +89,7 @@ void Czivureduv4View::openCommand() {
         textUnsaved_ = false;
 }
 
-bool Czivureduv4View::saveCommand() {
+bool MainForm::saveCommand() {
     const std::optional<FileType> type = dialogs_.chooseFileType();
     if (!type)
         return false;
@@ -105,15 +105,15 @@ bool Czivureduv4View::saveCommand() {
     return true;
 }
 
-bool Czivureduv4View::mayDiscardText() {
+bool MainForm::mayDiscardText() {
     UnsavedText unsaved;
     unsaved.mainWindow = textUnsaved_ && !textArea_->toPlainText().trimmed().isEmpty();
-    for (const trackview* track : tracks_)
+    for (const TrackWindow* track : tracks_)
         unsaved.tracks = unsaved.tracks || (track && track->holdsUnsavedText());
     return zv::mayDiscardText(unsaved, dialogs_, [this] { return saveCommand(); });
 }
 
-void Czivureduv4View::newCommand() {
+void MainForm::newCommand() {
     if (!mayDiscardText())
         return;
     saveUndo(*textArea_);
@@ -121,21 +121,21 @@ void Czivureduv4View::newCommand() {
     textArea_->cut();
     textArea_->setFocus();
     textUnsaved_ = false;
-    for (trackview* track : tracks_)
+    for (TrackWindow* track : tracks_)
         if (track)
             track->clearText();
 }
 
-void Czivureduv4View::openUserGuide() {
+void MainForm::openUserGuide() {
     const QString path = homeFolder_ + "/userguide/userguide.html";
     openWithSystem(QUrl::fromLocalFile(path), path);
 }
 
-void Czivureduv4View::openWebSite() {
+void MainForm::openWebSite() {
     openWithSystem(QUrl(PRODUCT_WEB_ADDRESS), PRODUCT_WEB_ADDRESS);
 }
 
-void Czivureduv4View::openWithSystem(const QUrl& url, const QString& shownName) {
+void MainForm::openWithSystem(const QUrl& url, const QString& shownName) {
     // The system hands a missing file to a viewer without complaint, so it is looked for first.
     const bool missing = url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile();
     if (missing || !dialogs_.openUrl(url))
@@ -143,21 +143,21 @@ void Czivureduv4View::openWithSystem(const QUrl& url, const QString& shownName) 
                              OPEN_ERROR_CAPTION);
 }
 
-bool Czivureduv4View::trackOn(int track) const {
+bool MainForm::trackOn(int track) const {
     return control<QAbstractButton>(ids::TRACK_OFFS[track])->isChecked();
 }
 
-void Czivureduv4View::showTrack(int track) {
+void MainForm::showTrack(int track) {
     control<QAbstractButton>(ids::TRACK_OFFS[track])->setChecked(true);
     if (!tracks_[track]) {
-        tracks_[track] = new trackview(track + 1, generator_, dialogs_,
-                                       databasePath(homeFolder_.toStdString()), this);
+        tracks_[track] = new TrackWindow(track + 1, generator_, dialogs_,
+                                         databasePath(homeFolder_.toStdString()), this);
         placeBesideMainWindow(*tracks_[track], *window(), track);
     }
     tracks_[track]->showTrack();
 }
 
-void Czivureduv4View::switchTrackOff(int track) {
+void MainForm::switchTrackOff(int track) {
     if (tracks_[track])
         tracks_[track]->close();
     control<QAbstractButton>(ids::TRACK_OFFS[track])->setChecked(false);

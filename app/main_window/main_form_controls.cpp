@@ -35,7 +35,7 @@ void excludeEachOther(QAbstractButton* first, QAbstractButton* second) {
 
 } // namespace
 
-void Czivureduv4View::addTooltips() {
+void MainForm::addTooltips() {
     static const std::vector<Tooltip> table = {
         {{ids::FONT}, "Change Font Size or Style"},
         {{ids::OPEN}, "Open a text file to fill track with"},
@@ -69,7 +69,7 @@ void Czivureduv4View::addTooltips() {
     FormControls::addTooltips(table);
 }
 
-void Czivureduv4View::placeTrackSwitch(QWidget* trackGroup, int track) {
+void MainForm::placeTrackSwitch(QWidget* trackGroup, int track) {
     ImageButton* onOff =
         placeButton(trackGroup, ids::TRACK_OFFS[track], "onoffb", QRect(76, 46, 60, 28));
     onOff->setCheckable(true);
@@ -81,7 +81,7 @@ void Czivureduv4View::placeTrackSwitch(QWidget* trackGroup, int track) {
     connect(onOff, &QAbstractButton::toggled, onOff, name);
 }
 
-void Czivureduv4View::buildControls() {
+void MainForm::buildControls() {
     // The clipboard tools stand apart from the fill tools.
     const int fillTools = placeToolRow(this,
                                        {{ids::FONT, "font", 64},

@@ -7,11 +7,11 @@
 
 namespace zv {
 
-void Czivureduv4View::jumbleCommand() {
+void MainForm::jumbleCommand() {
     const QString pagePath = homeFolder_ + "/jumble/jumblepage.html";
     if (!writeBoardPage(*textArea_, dialogs_, pagePath.toStdString()))
         return;
-    jumble board(pagePath, dialogs_, this);
+    BoardWindow board(pagePath, dialogs_, this);
     if (!board.hasBrowser()) {
         dialogs_.showMessage("The cut-up board cannot be shown without its web browser: " +
                                  board.browserError().toStdString(),
@@ -21,7 +21,7 @@ void Czivureduv4View::jumbleCommand() {
     board.exec();
 }
 
-void Czivureduv4View::ransomNoteCommand() {
+void MainForm::ransomNoteCommand() {
     const QString pagePath = homeFolder_ + "/ransomnote/ransompage.html";
     // Whether the page opens is up to the system; a failure there goes unreported.
     if (writeRansomNotePage(*textArea_, dialogs_, pagePath.toStdString()))

@@ -15,7 +15,7 @@ constexpr int BEATS_OF_FIRST_ENTRY = 5;
 
 } // namespace
 
-void Czivureduv4View::lyricCommand() {
+void MainForm::lyricCommand() {
     PoemSettings settings;
     settings.kind = poemKindOf(control<QComboBox>(ids::POEM_KIND)->currentIndex());
     settings.verse.beats1 =

@@ -14,16 +14,16 @@
 
 namespace zv {
 
-void Czivureduv4View::shuffleCommand() {
+void MainForm::shuffleCommand() {
     const auto mode = ShuffleMode(control<QComboBox>(ids::SHUFFLE_MODE)->currentIndex());
     runShuffle(*textArea_, dialogs_, generator_, mode, snipSize_->checkedId());
 }
 
-void Czivureduv4View::mixCommand() {
+void MainForm::mixCommand() {
     TrackInputs inputs;
     for (int track = 0; track < TRACK_COUNT; ++track) {
         // A switched-on track always has its window, shown or hidden.
-        trackview* window = tracks_[track];
+        TrackWindow* window = tracks_[track];
         inputs[track] = {trackOn(track), control<Fader>(ids::FADERS[track])->value(),
                          window ? window->snipSize() : 1,
                          control<QAbstractButton>(ids::GLUES[track])->isChecked(),
@@ -34,7 +34,7 @@ void Czivureduv4View::mixCommand() {
     runMixCommand(*textArea_, dialogs_, inputs, settings, generator_);
 }
 
-void Czivureduv4View::statsCommand() {
+void MainForm::statsCommand() {
     runWordStatistics(*textArea_, dialogs_, StatisticsForm(statsForm_->checkedId()),
                       control<QAbstractButton>(ids::STATS_FILTER)->isChecked());
 }

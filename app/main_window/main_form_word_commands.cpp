@@ -6,11 +6,11 @@
 
 namespace zv {
 
-void Czivureduv4View::morphCommand() {
+void MainForm::morphCommand() {
     runMorph(*textArea_, dialogs_, generator_, databasePath(homeFolder_.toStdString()));
 }
 
-void Czivureduv4View::swapCommand() {
+void MainForm::swapCommand() {
     runSwap(*textArea_, dialogs_, generator_, databasePath(homeFolder_.toStdString()));
 }
 

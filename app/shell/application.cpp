@@ -10,25 +10,24 @@
 
 namespace zv {
 
-Czivureduv4App::Czivureduv4App(std::unique_ptr<ShellDialogs> dialogs)
-    : dialogs_(std::move(dialogs)) {}
+Application::Application(std::unique_ptr<ShellDialogs> dialogs) : dialogs_(std::move(dialogs)) {}
 
-Czivureduv4App::~Czivureduv4App() = default;
+Application::~Application() = default;
 
-bool Czivureduv4App::initInstance() {
+bool Application::initInstance() {
     QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
     QCoreApplication::setApplicationName("zivureduv4");
     // The desktop names the windows after the program's menu entry and shows its icon.
     QGuiApplication::setDesktopFileName("zivureduv");
     QGuiApplication::setWindowIcon(programIcon());
     const HomeFolderSetUp homeSetUp = setUpHomeFolder(homeFolder(), shippedDataFolder());
-    frame_ = std::make_unique<CMainFrame>(generator_, std::move(dialogs_));
-    frame_->move(50, 50);
-    frame_->show();
+    window_ = std::make_unique<MainWindow>(generator_, std::move(dialogs_));
+    window_->move(50, 50);
+    window_->show();
     // The window works without the home folder; the commands that need its files report
     // them missing when they run.
     if (!homeSetUp)
-        frame_->dialogs().showMessage(
+        window_->dialogs().showMessage(
             homeSetUp.problem +
                 "\n\nZivureduv starts without it: the commands that need the word database, the "
                 "user guide or the other files of the program will report them missing.",

@@ -7,28 +7,28 @@
 
 namespace zv {
 
-class CMainFrame;
+class MainWindow;
 
 // The application object: settings, the home folder, the one random generator and the main
 // window. A QApplication must exist first.
-class Czivureduv4App {
+class Application {
   public:
     // Without `dialogs` the main window shows the real dialogs.
-    explicit Czivureduv4App(std::unique_ptr<ShellDialogs> dialogs = nullptr);
-    ~Czivureduv4App();
+    explicit Application(std::unique_ptr<ShellDialogs> dialogs = nullptr);
+    ~Application();
 
     // Sets up the home folder and shows the main window at (50, 50); a home folder that
     // cannot be set up is reported in a message box, and the program starts all the same.
     // False when the program cannot start.
     bool initInstance();
 
-    CMainFrame& mainFrame() { return *frame_; }
+    MainWindow& mainWindow() { return *window_; }
     RandomGenerator& generator() { return generator_; }
 
   private:
     std::unique_ptr<ShellDialogs> dialogs_; // until the main window takes them
     RandomGenerator generator_;
-    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 } // namespace zv

@@ -10,7 +10,7 @@
 
 namespace zv {
 
-filetype::filetype(QWidget* parent) : QDialog(parent) {
+FileTypeDialog::FileTypeDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Select File Type");
     auto* group = new QGroupBox("Select file format for output", this);
     auto* groupLayout = new QVBoxLayout(group);
@@ -36,7 +36,7 @@ filetype::filetype(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-FileType filetype::choice() const {
+FileType FileTypeDialog::choice() const {
     return FileType(choice_->checkedId());
 }
 

@@ -9,10 +9,10 @@ class QButtonGroup;
 namespace zv {
 
 // "Select File Type": plain text or rich text for the save command.
-class filetype : public QDialog {
+class FileTypeDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit filetype(QWidget* parent);
+    explicit FileTypeDialog(QWidget* parent);
     FileType choice() const;
 
   private:

@@ -49,12 +49,12 @@ const std::vector<MenuItem>& menuItems() {
 
 } // namespace
 
-CMainFrame::CMainFrame(RandomGenerator& generator, std::unique_ptr<ShellDialogs> dialogs)
+MainWindow::MainWindow(RandomGenerator& generator, std::unique_ptr<ShellDialogs> dialogs)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      view_(new Czivureduv4View(generator, *dialogs_, this)) {
+      view_(new MainForm(generator, *dialogs_, this)) {
     setCentralWidget(view_);
     buildMenus();
     setFixedSize(790, 670);
@@ -65,9 +65,9 @@ CMainFrame::CMainFrame(RandomGenerator& generator, std::unique_ptr<ShellDialogs>
     view_->initialUpdate();
 }
 
-CMainFrame::~CMainFrame() = default;
+MainWindow::~MainWindow() = default;
 
-void CMainFrame::buildMenus() {
+void MainWindow::buildMenus() {
     QMenu* menu = nullptr;
     for (const MenuItem& item : menuItems()) {
         if (!menu || menu->title() != item.menu)
@@ -86,7 +86,7 @@ void CMainFrame::buildMenus() {
     }
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!view_->mayDiscardText()) {
         event->ignore();
         return;
@@ -94,7 +94,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Left unaccepted, the key goes on to the window's shortcut.

@@ -9,18 +9,18 @@
 
 namespace zv {
 
-class Czivureduv4View;
+class MainForm;
 
 // The one main window: fixed in size, with the menu bar and its keys, holding the main form.
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // Without `dialogs` the window shows the real dialogs.
-    explicit CMainFrame(RandomGenerator& generator,
+    explicit MainWindow(RandomGenerator& generator,
                         std::unique_ptr<ShellDialogs> dialogs = nullptr);
-    ~CMainFrame() override;
+    ~MainWindow() override;
 
-    Czivureduv4View& view() { return *view_; }
+    MainForm& view() { return *view_; }
     ShellDialogs& dialogs() { return *dialogs_; }
 
   protected:
@@ -32,7 +32,7 @@ class CMainFrame : public QMainWindow {
     void buildMenus();
 
     std::unique_ptr<ShellDialogs> dialogs_;
-    Czivureduv4View* view_;
+    MainForm* view_;
     QList<QKeySequence> commandKeys_;
 };
 

@@ -36,7 +36,7 @@ QWidget* QtDialogs::waitHost() const {
 
 void QtDialogs::showWaitMessage() {
     if (!waitMessage_)
-        waitMessage_ = new waitmessage(waitHost());
+        waitMessage_ = new WaitMessage(waitHost());
     waitMessage_->showCentred();
 }
 
@@ -56,7 +56,7 @@ QString QtDialogs::saveFileName(const QString& proposedName, const QString& filt
 }
 
 std::optional<FileType> QtDialogs::chooseFileType() {
-    filetype dialog(owner_);
+    FileTypeDialog dialog(owner_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

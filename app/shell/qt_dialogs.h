@@ -31,14 +31,14 @@ class QtDialogs : public ShellDialogs {
     std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) override;
 
     // The wait message once it has been shown, else nothing.
-    const waitmessage* waitMessage() const { return waitMessage_; }
+    const WaitMessage* waitMessage() const { return waitMessage_; }
 
   private:
     // The widget the wait message is centred in: a main window's form, else the window itself.
     QWidget* waitHost() const;
 
     QWidget* owner_;
-    QPointer<waitmessage> waitMessage_;
+    QPointer<WaitMessage> waitMessage_;
 };
 
 } // namespace zv

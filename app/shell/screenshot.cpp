@@ -48,12 +48,12 @@ const ModalWindow* modalWindowNamed(const std::string& name) {
 
 // The two wordbook dialogs that open only from within the author text fill's window, made on
 // their own over the main window.
-std::unique_ptr<QDialog> wordbookDialog(const std::string& name, Czivureduv4View& view,
+std::unique_ptr<QDialog> wordbookDialog(const std::string& name, MainForm& view,
                                         ShellDialogs& dialogs) {
     if (name == "bookname")
-        return std::make_unique<bookname>(&view);
+        return std::make_unique<WordbookNameDialog>(&view);
     if (name == "customwait")
-        return std::make_unique<customwait>(
+        return std::make_unique<WordbookLoadDialog>(
             "wordbook", "", databasePath(view.homeFolder().toStdString()), dialogs, &view);
     return nullptr;
 }
@@ -84,7 +84,7 @@ bool shootModalWindow(const std::function<void()>& open, const std::string& path
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        auto* board = qobject_cast<jumble*>(modal);
+        auto* board = qobject_cast<BoardWindow*>(modal);
         if (board && !board->pageHasLoaded())
             return;
         look.stop();
@@ -147,7 +147,7 @@ bool saveScreenshot(QWidget& window, const std::string& path) {
     return window.grab().save(QString::fromStdString(path), "PNG");
 }
 
-bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request, std::string& error) {
+bool takeScreenshot(Application& program, const ScreenshotRequest& request, std::string& error) {
     QString text;
     if (!request.textFile.empty()) {
         const std::optional<std::string> file = readTextFile(request.textFile);
@@ -157,8 +157,8 @@ bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request, s
         }
         text = QString::fromStdString(*file);
     }
-    Czivureduv4View& view = program.mainFrame().view();
-    QWidget* window = &program.mainFrame();
+    MainForm& view = program.mainWindow().view();
+    QWidget* window = &program.mainWindow();
     QtTextArea* area = &view.textArea();
     if (request.window.rfind("track", 0) == 0) {
         const int track = request.window.back() - '1';

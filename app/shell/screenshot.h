@@ -9,7 +9,7 @@ class QWidget;
 
 namespace zv {
 
-class Czivureduv4App;
+class Application;
 
 // "--screenshot FILE.png [--window NAME] [--text FILE]": the program starts off screen, draws
 // one of its windows after its start-up and saves it as a PNG instead of running. NAME is
@@ -39,6 +39,6 @@ bool saveScreenshot(QWidget& window, const std::string& path);
 // Opens the requested window of the started program and saves it. False, with the reason in
 // `error`, when the text file cannot be read, the window does not open or the picture cannot
 // be written.
-bool takeScreenshot(Czivureduv4App& program, const ScreenshotRequest& request, std::string& error);
+bool takeScreenshot(Application& program, const ScreenshotRequest& request, std::string& error);
 
 } // namespace zv

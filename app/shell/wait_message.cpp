@@ -6,7 +6,7 @@
 
 namespace zv {
 
-waitmessage::waitmessage(QWidget* host) : QFrame(host) {
+WaitMessage::WaitMessage(QWidget* host) : QFrame(host) {
     setObjectName("waitmessage");
     setFrameStyle(QFrame::Box | QFrame::Raised);
     setAutoFillBackground(true);
@@ -31,7 +31,7 @@ QWidget* waitHostOf(QWidget* window) {
     return window;
 }
 
-void waitmessage::showCentred() {
+void WaitMessage::showCentred() {
     const QWidget* host = parentWidget();
     move((host->width() - width()) / 2, (host->height() - height()) / 2);
     show();

@@ -16,8 +16,8 @@ QString trackTitle(int track) {
     return track == 2 ? QStringLiteral("Zivureduv  2") : QString("Zivureduv TRACK %1").arg(track);
 }
 
-trackview::trackview(int track, RandomGenerator& generator, ShellDialogs& ownerDialogs,
-                     std::string databasePath, QWidget* owner)
+TrackWindow::TrackWindow(int track, RandomGenerator& generator, ShellDialogs& ownerDialogs,
+                         std::string databasePath, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint),
@@ -52,18 +52,18 @@ trackview::trackview(int track, RandomGenerator& generator, ShellDialogs& ownerD
     }
 }
 
-trackview::~trackview() = default;
+TrackWindow::~TrackWindow() = default;
 
-bool trackview::holdsUnsavedText() const {
+bool TrackWindow::holdsUnsavedText() const {
     return textUnsaved_ && !textArea_->toPlainText().trimmed().isEmpty();
 }
 
-void trackview::clearText() {
+void TrackWindow::clearText() {
     textArea_->clear();
     textUnsaved_ = false;
 }
 
-void trackview::showTrack() {
+void TrackWindow::showTrack() {
     if (isMinimized()) {
         showNormal();
     } else if (!isVisible()) {
@@ -71,19 +71,19 @@ void trackview::showTrack() {
     }
 }
 
-int trackview::snipSize() const {
+int TrackWindow::snipSize() const {
     return snipSize_->checkedId();
 }
 
-FragmentType trackview::fragmentType() const {
+FragmentType TrackWindow::fragmentType() const {
     return FragmentType(fragmentType_->checkedId());
 }
 
-int trackview::fragmentSize() const {
+int TrackWindow::fragmentSize() const {
     return fragmentSize_->checkedId();
 }
 
-bool trackview::eventFilter(QObject* watched, QEvent* event) {
+bool TrackWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Return:
@@ -102,7 +102,7 @@ bool trackview::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void trackview::paintEvent(QPaintEvent* event) {
+void TrackWindow::paintEvent(QPaintEvent* event) {
     if (!paintStretched(*this, background_)) {
         QDialog::paintEvent(event);
     }

@@ -20,16 +20,16 @@ class QtTextArea;
 // The window of one mixer track: its text area with its own undo copy, the tools that fill and
 // prepare it, the track's snip size and the Word Shredder. It is created the first time its
 // track is shown and only ever hidden afterwards, keeping its text and settings.
-class trackview : public QDialog, public FormControls {
+class TrackWindow : public QDialog, public FormControls {
     Q_OBJECT
 
   public:
     // Track 1 to TRACK_COUNT, kept in front of its owner. The window's message boxes and wait
     // message are its own, of the same kind as the owner's dialogs. A new window reseeds the shared
     // generator.
-    trackview(int track, RandomGenerator& generator, ShellDialogs& ownerDialogs,
-              std::string databasePath, QWidget* owner = nullptr);
-    ~trackview() override;
+    TrackWindow(int track, RandomGenerator& generator, ShellDialogs& ownerDialogs,
+                std::string databasePath, QWidget* owner = nullptr);
+    ~TrackWindow() override;
 
     // Brings the window back: shown if hidden, restored if minimised.
     void showTrack();
@@ -58,11 +58,11 @@ class trackview : public QDialog, public FormControls {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // trackview_controls.cpp
+    // track_window_controls.cpp
     void buildControls();
     void addTooltips();
 
-    // trackview_commands.cpp
+    // track_window_commands.cpp
     void buildCommandTable();
 
     RandomGenerator& generator_;

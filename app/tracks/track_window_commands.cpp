@@ -17,7 +17,7 @@ namespace zv {
 
 // Unlike the main form's commands, the track's open, cut and paste keep no undo copy; its
 // open keeps short and empty lines and leaves runs of spaces to the display.
-void trackview::buildCommandTable() {
+void TrackWindow::buildCommandTable() {
     bind({trackids::OPEN}, [this] {
         if (openTextFile(*textArea_, *dialogs_, UndoCopy::Skip,
                          [](std::string_view file) { return joinLines(file); }))

@@ -18,7 +18,7 @@ constexpr QSize WINDOW_SIZE(600, 412);
 
 } // namespace
 
-void trackview::buildControls() {
+void TrackWindow::buildControls() {
     setFixedSize(WINDOW_SIZE);
     textArea_ = place(new QtTextArea(this), trackids::TEXT_AREA, QRect(8, 8, 584, 250));
 
@@ -54,7 +54,7 @@ void trackview::buildControls() {
         sizeGroup, numberChoices(3, trackids::FRAGMENT_SIZES, QRect(8, 16, 50, 20), 60));
 }
 
-void trackview::addTooltips() {
+void TrackWindow::addTooltips() {
     static const std::vector<Tooltip> table = {
         {{trackids::FONT}, "Change Font Size or Style"},
         {{trackids::OPEN}, "Open a text file to fill track with"},

@@ -23,13 +23,13 @@ QPoint keptOnScreen(const QRect& frame, const QRect& screen) {
 
 } // namespace
 
-QPoint trackWindowPlace(const QRect& mainFrame, const QSize& trackFrame, const QRect& screen,
+QPoint trackWindowPlace(const QRect& mainWindow, const QSize& trackFrame, const QRect& screen,
                         int track) {
     const int step = TRACK_CASCADE_STEP * track;
-    const QRect right(QPoint(mainFrame.right() + 1 + step, mainFrame.top() + step), trackFrame);
+    const QRect right(QPoint(mainWindow.right() + 1 + step, mainWindow.top() + step), trackFrame);
     if (fits(right, screen))
         return right.topLeft();
-    const QRect below(QPoint(mainFrame.left() + step, mainFrame.bottom() + 1 + step), trackFrame);
+    const QRect below(QPoint(mainWindow.left() + step, mainWindow.bottom() + 1 + step), trackFrame);
     if (fits(below, screen))
         return below.topLeft();
     return keptOnScreen(right, screen);

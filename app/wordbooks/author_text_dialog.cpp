@@ -13,7 +13,7 @@
 
 namespace zv {
 
-authors::authors(std::string databasePath, ShellDialogs& dialogs, QWidget* parent)
+AuthorTextDialog::AuthorTextDialog(std::string databasePath, ShellDialogs& dialogs, QWidget* parent)
     : QDialog(parent), databasePath_(std::move(databasePath)), dialogs_(dialogs) {
     setWindowTitle("Author text fill");
     background_ = loadPicture("242");
@@ -28,7 +28,7 @@ authors::authors(std::string databasePath, ShellDialogs& dialogs, QWidget* paren
     wordbookList_->setCurrentIndex(0);
 }
 
-void authors::buildControls() {
+void AuthorTextDialog::buildControls() {
     setFixedSize(330, 236);
     placeLabel(this, "Classic Author's Texts", QRect(16, 12, 298, 20));
     authorList_ = place(new QComboBox(this), authorids::AUTHOR_LIST, QRect(16, 34, 298, 26));
@@ -51,7 +51,7 @@ void authors::buildControls() {
             [this] { authorList_->setCurrentIndex(0); });
 }
 
-void authors::buildCommandTable() {
+void AuthorTextDialog::buildCommandTable() {
     bind({authorids::OK}, [this] {
         choice_ = {authorList_->currentText().toStdString(),
                    wordbookList_->currentText().toStdString()};
@@ -63,14 +63,14 @@ void authors::buildCommandTable() {
     bind({authorids::DELETE_WORDBOOK}, [this] { deleteWordbook(); });
 }
 
-void authors::refreshWordbooks() {
+void AuthorTextDialog::refreshWordbooks() {
     wordbookList_->clear();
     wordbookList_->addItem(NO_WORDBOOK_ENTRY);
     for (const std::string& name : listWordbooks(databasePath_, dialogs_))
         wordbookList_->addItem(QString::fromStdString(name));
 }
 
-void authors::createWordbook() {
+void AuthorTextDialog::createWordbook() {
     const QString path = dialogs_.openFileName("Text file (*.txt)");
     if (path.isEmpty())
         return;
@@ -82,7 +82,7 @@ void authors::createWordbook() {
     const std::optional<NewWordbook> book = zv::createWordbook(databasePath_, dialogs_, fileName);
     if (!book)
         return;
-    customwait loader(book->tableName, path.toStdString(), databasePath_, dialogs_, this);
+    WordbookLoadDialog loader(book->tableName, path.toStdString(), databasePath_, dialogs_, this);
     dialogs_.execDialog(loader);
     // A book that a stopped or refused load left empty would only clutter the list.
     if (loader.stoppedBeforeAnyRow())
@@ -93,7 +93,8 @@ void authors::createWordbook() {
     wordbookList_->setCurrentIndex(wordbookList_->count() - 1);
 }
 
-std::optional<std::string> authors::selectedWordbook(const char* action, const char* caption) {
+std::optional<std::string> AuthorTextDialog::selectedWordbook(const char* action,
+                                                              const char* caption) {
     if (wordbookList_->currentIndex() <= 0) {
         dialogs_.showMessage(std::string("No Wordbook has been selected,\n can't ") + action + ".",
                              caption);
@@ -102,13 +103,13 @@ std::optional<std::string> authors::selectedWordbook(const char* action, const c
     return wordbookList_->currentText().toStdString();
 }
 
-void authors::renameWordbook() {
+void AuthorTextDialog::renameWordbook() {
     const std::optional<std::string> name = selectedWordbook("rename", "Wordbook Selection");
     if (!name)
         return;
     const int position = wordbookList_->currentIndex();
     zv::renameWordbook(databasePath_, dialogs_, *name, [this]() -> std::optional<std::string> {
-        bookname dialog(this);
+        WordbookNameDialog dialog(this);
         if (dialogs_.execDialog(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.name();
@@ -117,7 +118,7 @@ void authors::renameWordbook() {
     wordbookList_->setCurrentIndex(position);
 }
 
-void authors::deleteWordbook() {
+void AuthorTextDialog::deleteWordbook() {
     const std::optional<std::string> name = selectedWordbook("delete", "Wordbook Delete");
     if (!name)
         return;
@@ -132,7 +133,7 @@ void authors::deleteWordbook() {
                                            : std::min(position, wordbookList_->count() - 1));
 }
 
-void authors::paintEvent(QPaintEvent* event) {
+void AuthorTextDialog::paintEvent(QPaintEvent* event) {
     if (!paintStretched(*this, background_))
         QDialog::paintEvent(event);
 }

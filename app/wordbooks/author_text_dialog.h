@@ -14,7 +14,7 @@ namespace zv {
 
 class ShellDialogs;
 
-// Control ids of the authors dialog.
+// Control ids of the author text dialog.
 namespace authorids {
 constexpr int OK = 1;
 constexpr int CANCEL = 2;
@@ -28,10 +28,10 @@ constexpr int WORDBOOK_LIST = 1020;
 // "Author text fill": a classic author or one of the user's wordbooks to pour from, and the
 // wordbook tools that create (from a text file), rename and delete wordbooks. At most one of
 // the two lists shows a real choice: choosing in one sets the other back to its first entry.
-class authors : public QDialog, public FormControls {
+class AuthorTextDialog : public QDialog, public FormControls {
     Q_OBJECT
   public:
-    authors(std::string databasePath, ShellDialogs& dialogs, QWidget* parent);
+    AuthorTextDialog(std::string databasePath, ShellDialogs& dialogs, QWidget* parent);
 
     // The texts of the selected entries, stored by OK.
     const AuthorChoice& choice() const { return choice_; }

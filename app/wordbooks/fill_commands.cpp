@@ -17,7 +17,7 @@ void bindFillCommands(const FillWindow& window, int fillId, int authorsId) {
     window.controls.setCommand(authorsId, [window] {
         const FillTarget target{window.area, window.dialogs, window.databasePath(),
                                 window.lookupErrors};
-        authors dialog(target.databasePath, window.dialogs, &window.widget);
+        AuthorTextDialog dialog(target.databasePath, window.dialogs, &window.widget);
         const AuthorChoice choice = window.dialogs.execDialog(dialog) == QDialog::Accepted
                                         ? dialog.choice()
                                         : AuthorChoice{};

@@ -17,7 +17,7 @@ class ShellDialogs;
 // What the fill buttons of a window (the main form or a track window) work with.
 struct FillWindow {
     FormControls& controls;
-    QWidget& widget; // owns the authors dialog
+    QWidget& widget; // owns the author text dialog
     QtTextArea& area;
     ShellDialogs& dialogs;
     RandomGenerator& generator;
@@ -26,7 +26,7 @@ struct FillWindow {
 };
 
 // Binds the window's "fill" button to the random word fill and its "authors" button to the
-// authors dialog and the author text or wordbook fill it chooses.
+// author text dialog and the author text or wordbook fill it chooses.
 void bindFillCommands(const FillWindow& window, int fillId, int authorsId);
 
 } // namespace zv

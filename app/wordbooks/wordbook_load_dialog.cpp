@@ -20,8 +20,9 @@ constexpr int FOLLOW_INTERVAL_MS = 50;
 
 } // namespace
 
-customwait::customwait(std::string tableName, std::string filePath, std::string databasePath,
-                       ShellDialogs& dialogs, QWidget* parent)
+WordbookLoadDialog::WordbookLoadDialog(std::string tableName, std::string filePath,
+                                       std::string databasePath, ShellDialogs& dialogs,
+                                       QWidget* parent)
     : QDialog(parent), databasePath_(std::move(databasePath)), dialogs_(dialogs) {
     load_.tableName = std::move(tableName);
     load_.filePath = std::move(filePath);
@@ -35,7 +36,7 @@ customwait::customwait(std::string tableName, std::string filePath, std::string 
     connect(timer_, &QTimer::timeout, this, [this] { followWorker(); });
 }
 
-customwait::~customwait() {
+WordbookLoadDialog::~WordbookLoadDialog() {
     // The dialog never goes while its worker runs; this only guards against a window torn down
     // with the program.
     if (worker_.joinable()) {
@@ -44,7 +45,7 @@ customwait::~customwait() {
     }
 }
 
-void customwait::buildControls() {
+void WordbookLoadDialog::buildControls() {
     setFixedSize(330, 236);
     auto* text = new QLabel("Click [START] to begin loading wordbook\n \nDialog will close when "
                             "file finished...\n\n[STOP] will terminate load before file end",
@@ -61,7 +62,7 @@ void customwait::buildControls() {
                  QPoint(56, 192));
 }
 
-void customwait::startLoading() {
+void WordbookLoadDialog::startLoading() {
     if (worker_.joinable() || workerEnded_)
         return;
     load_.excludeShort = control<QCheckBox>(EXCLUDE_SHORT)->isChecked();
@@ -80,21 +81,21 @@ void customwait::startLoading() {
     timer_->start();
 }
 
-void customwait::stopLoading() {
+void WordbookLoadDialog::stopLoading() {
     if (worker_.joinable())
         load_.stop = true;
     else
         accept();
 }
 
-void customwait::reject() {
+void WordbookLoadDialog::reject() {
     if (worker_.joinable())
         load_.stop = true;
     else
         QDialog::reject();
 }
 
-void customwait::followWorker() {
+void WordbookLoadDialog::followWorker() {
     const std::uint64_t size = load_.fileSize;
     if (size > 0)
         progress_->setValue(int(load_.bytesRead * PROGRESS_STEPS / size));
@@ -105,7 +106,7 @@ void customwait::followWorker() {
     accept();
 }
 
-void customwait::paintEvent(QPaintEvent* event) {
+void WordbookLoadDialog::paintEvent(QPaintEvent* event) {
     if (!paintStretched(*this, background_))
         QDialog::paintEvent(event);
 }

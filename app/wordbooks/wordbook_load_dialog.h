@@ -21,16 +21,16 @@ class ShellDialogs;
 // thread with a connection of its own, while this dialog keeps painting and answering and
 // shows the bytes read so far; STOP (or closing the window) tells the worker to stop, and the
 // dialog closes once the worker has ended. Before START, STOP just closes it.
-class customwait : public QDialog, public FormControls {
+class WordbookLoadDialog : public QDialog, public FormControls {
     Q_OBJECT
   public:
     static constexpr int STOP_LOAD = 1010;
     static constexpr int START_LOAD = 1011;
     static constexpr int EXCLUDE_SHORT = 1066;
 
-    customwait(std::string tableName, std::string filePath, std::string databasePath,
-               ShellDialogs& dialogs, QWidget* parent);
-    ~customwait() override;
+    WordbookLoadDialog(std::string tableName, std::string filePath, std::string databasePath,
+                       ShellDialogs& dialogs, QWidget* parent);
+    ~WordbookLoadDialog() override;
 
     bool isLoading() const { return worker_.joinable(); }
     // Once the dialog has closed: whether it stored no row without having read the file to its

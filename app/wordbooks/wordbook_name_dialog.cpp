@@ -6,7 +6,7 @@
 
 namespace zv {
 
-bookname::bookname(QWidget* parent) : QDialog(parent) {
+WordbookNameDialog::WordbookNameDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Change Wordbook Name");
     background_ = loadPicture("242");
     setFixedSize(300, 120);
@@ -19,11 +19,11 @@ bookname::bookname(QWidget* parent) : QDialog(parent) {
     connect(name_, &QLineEdit::returnPressed, this, &QDialog::accept);
 }
 
-std::string bookname::name() const {
+std::string WordbookNameDialog::name() const {
     return name_->text().toStdString();
 }
 
-void bookname::paintEvent(QPaintEvent* event) {
+void WordbookNameDialog::paintEvent(QPaintEvent* event) {
     if (!paintStretched(*this, background_))
         QDialog::paintEvent(event);
 }

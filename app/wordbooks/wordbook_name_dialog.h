@@ -12,12 +12,12 @@ class QLineEdit;
 namespace zv {
 
 // "Change Wordbook Name": one edit field for the wordbook's new name.
-class bookname : public QDialog, public FormControls {
+class WordbookNameDialog : public QDialog, public FormControls {
     Q_OBJECT
   public:
     static constexpr int NAME_FIELD = 1000;
 
-    explicit bookname(QWidget* parent);
+    explicit WordbookNameDialog(QWidget* parent);
 
     // The text typed, as it stands (an empty text too).
     std::string name() const;

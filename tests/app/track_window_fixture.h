@@ -16,14 +16,14 @@
 // A track window on a fresh home folder, its dialogs answered by a FakeDialogs.
 class TrackWindowTest : public ::testing::Test {
   protected:
-    std::unique_ptr<zv::trackview> makeWindow(int track) {
-        auto window = std::make_unique<zv::trackview>(track, generator_, ownerDialogs_,
-                                                      "/nowhere/words54.db");
+    std::unique_ptr<zv::TrackWindow> makeWindow(int track) {
+        auto window = std::make_unique<zv::TrackWindow>(track, generator_, ownerDialogs_,
+                                                        "/nowhere/words54.db");
         dialogs_ = ownerDialogs_.windowDialogs.back();
         return window;
     }
 
-    zv::trackview& window() {
+    zv::TrackWindow& window() {
         if (!window_) {
             window_ = makeWindow(1);
             window_->showTrack();
@@ -59,5 +59,5 @@ class TrackWindowTest : public ::testing::Test {
     zv::RandomGenerator generator_;
     FakeDialogs ownerDialogs_;
     FakeDialogs* dialogs_ = nullptr;
-    std::unique_ptr<zv::trackview> window_;
+    std::unique_ptr<zv::TrackWindow> window_;
 };

@@ -27,7 +27,7 @@ class BoardScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(BoardScreenshotTest, DrawsTheBoardOfTheTextAndClosesIt) {
-    Czivureduv4App program;
+    Application program;
     ASSERT_TRUE(program.initInstance());
     const std::string path = folder.filePath("board.png").toStdString();
     std::string error;
@@ -44,7 +44,7 @@ TEST_F(BoardScreenshotTest, DrawsTheBoardOfTheTextAndClosesIt) {
 }
 
 TEST_F(BoardScreenshotTest, TooLittleTextIsReportedAndDrawsNothing) {
-    Czivureduv4App program;
+    Application program;
     ASSERT_TRUE(program.initInstance());
     const std::string path = folder.filePath("board.png").toStdString();
     std::string error;

@@ -14,9 +14,9 @@ namespace {
 class MixTest : public MainWindowTest {
   protected:
     // Shows track 1 to 4 with the text in its window.
-    trackview& showTrack(int track, const QString& text) {
+    TrackWindow& showTrack(int track, const QString& text) {
         view().runCommand(ids::SHOW_TRACKS[track - 1]);
-        trackview& window = *view().trackWindow(track - 1);
+        TrackWindow& window = *view().trackWindow(track - 1);
         window.textArea().setPlainText(text);
         return window;
     }
@@ -25,7 +25,7 @@ class MixTest : public MainWindowTest {
 
 TEST_F(MixTest, SequentialMixTakesTheTracksInTurnWithTheirSnipSizes) {
     showTrack(1, "a b c");
-    trackview& second = showTrack(2, "x y");
+    TrackWindow& second = showTrack(2, "x y");
     second.control<QAbstractButton>(trackids::SNIP_SIZES[1])->setChecked(true);
     control<QAbstractButton>(ids::SEQUENTIAL_MIX)->click();
     setText("before the mix");

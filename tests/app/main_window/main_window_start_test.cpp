@@ -249,7 +249,7 @@ TEST(StartWindowBackgroundTest, TheBackgroundPictureIsStretchedOverTheForm) {
     picture.fill(Qt::magenta);
     ASSERT_TRUE(picture.save(home.path() + "/pictures/223.png"));
     RandomGenerator generator;
-    CMainFrame frame(generator, std::make_unique<FakeDialogs>());
+    MainWindow frame(generator, std::make_unique<FakeDialogs>());
     const QImage shown = frame.view().grab().toImage();
     EXPECT_EQ(shown.pixel(2, 300), QColor(Qt::magenta).rgb());
     EXPECT_EQ(shown.pixel(shown.width() - 3, shown.height() - 3), QColor(Qt::magenta).rgb());
@@ -272,7 +272,7 @@ TEST(StartWindowFontDefaultsTest, TheFontDefaultsFileSetsTheStartFont) {
         ScopedHome home;
         std::ofstream(home.path().toStdString() + "/fdefaults.txt") << c.line;
         RandomGenerator generator;
-        CMainFrame frame(generator, std::make_unique<FakeDialogs>());
+        MainWindow frame(generator, std::make_unique<FakeDialogs>());
         const QTextCharFormat format = frame.view().textArea().currentCharFormat();
         EXPECT_EQ(format.fontFamilies().toStringList(), QStringList{c.face});
         EXPECT_EQ(format.fontPointSize(), c.points);
@@ -290,10 +290,10 @@ TEST(ProgramStart, AHomeFolderThatCannotBeSetUpIsReportedAndTheProgramStarts) {
     qputenv("ZIVUREDUV_HOME", home.toUtf8());
     auto dialogs = std::make_unique<FakeDialogs>();
     FakeDialogs& shown = *dialogs;
-    Czivureduv4App program(std::move(dialogs));
+    Application program(std::move(dialogs));
     EXPECT_TRUE(program.initInstance());
     qputenv("ZIVUREDUV_HOME", previousHome);
-    EXPECT_TRUE(program.mainFrame().isVisible());
+    EXPECT_TRUE(program.mainWindow().isVisible());
     ASSERT_EQ(shown.messages.size(), 1u);
     EXPECT_EQ(shown.messages[0].caption, "Zivureduv home folder");
     EXPECT_EQ(shown.messages[0].text,
@@ -307,7 +307,7 @@ TEST(ProgramStart, AHomeFolderSetUpWithoutTroubleShowsNoMessage) {
     ScopedHome home;
     auto dialogs = std::make_unique<FakeDialogs>();
     FakeDialogs& shown = *dialogs;
-    Czivureduv4App program(std::move(dialogs));
+    Application program(std::move(dialogs));
     EXPECT_TRUE(program.initInstance());
     EXPECT_TRUE(shown.messages.empty());
     EXPECT_TRUE(QFile::exists(home.path() + "/words54.db"));

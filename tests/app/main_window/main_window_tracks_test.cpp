@@ -22,7 +22,7 @@ TEST_F(MainWindowTracksTest, ShowingATrackMakesItsWindowOnceAndSwitchesTheTrackO
         SCOPED_TRACE(track);
         EXPECT_EQ(view().trackWindow(track), nullptr);
         control<QAbstractButton>(ids::SHOW_TRACKS[track])->click();
-        trackview* window = view().trackWindow(track);
+        TrackWindow* window = view().trackWindow(track);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(view().trackOn(track));
@@ -81,7 +81,7 @@ TEST_F(MainWindowTracksTest, OnlyTheFirstShowReseedsTheSharedGenerator) {
 
 TEST_F(MainWindowTracksTest, SwitchingATrackOffHidesItsWindowWhichKeepsItsText) {
     view().runCommand(ids::SHOW_TRACKS[1]);
-    trackview* window = view().trackWindow(1);
+    TrackWindow* window = view().trackWindow(1);
     window->textArea().setPlainText("track two");
 
     view().runCommand(ids::TRACK_OFFS[1]);

@@ -11,12 +11,12 @@
 namespace zv {
 namespace {
 
-QRadioButton* choiceWithId(const filetype& dialog, int id) {
+QRadioButton* choiceWithId(const FileTypeDialog& dialog, int id) {
     return dialog.findChild<QRadioButton*>(QString("control%1").arg(id));
 }
 
 TEST(FileTypeDialogTest, OffersPlainTextCheckedAndRichText) {
-    filetype dialog(nullptr);
+    FileTypeDialog dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Select File Type");
     const QGroupBox* group = dialog.findChild<QGroupBox*>();
     ASSERT_NE(group, nullptr);
@@ -37,7 +37,7 @@ TEST(FileTypeDialogTest, OffersPlainTextCheckedAndRichText) {
 }
 
 TEST(FileTypeDialogTest, ClickingARadioButtonRecordsTheChoice) {
-    filetype dialog(nullptr);
+    FileTypeDialog dialog(nullptr);
     choiceWithId(dialog, 1042)->click();
     EXPECT_EQ(dialog.choice(), FileType::RichText);
     choiceWithId(dialog, 1041)->click();

@@ -86,13 +86,13 @@ TEST(Screenshot, WritesTheWindowAsAPngOfItsSize) {
 TEST(Screenshot, OfATrackShowsThatTrackWindowFirst) {
     ScopedHome home;
     QTemporaryDir folder;
-    Czivureduv4App program;
+    Application program;
     ASSERT_TRUE(program.initInstance());
     const std::string path = folder.filePath("track3.png").toStdString();
     std::string error;
     ASSERT_TRUE(takeScreenshot(program, ScreenshotRequest{path, "track3", ""}, error)) << error;
     const QImage shot(QString::fromStdString(path));
-    trackview* window = program.mainFrame().view().trackWindow(2);
+    TrackWindow* window = program.mainWindow().view().trackWindow(2);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
 }
@@ -100,7 +100,7 @@ TEST(Screenshot, OfATrackShowsThatTrackWindowFirst) {
 TEST(Screenshot, DrawsTheWordbookDialogsOnTheirOwn) {
     ScopedHome home;
     QTemporaryDir folder;
-    Czivureduv4App program;
+    Application program;
     ASSERT_TRUE(program.initInstance());
     const struct {
         const char* window;
@@ -117,7 +117,7 @@ TEST(Screenshot, DrawsTheWordbookDialogsOnTheirOwn) {
 TEST(Screenshot, PutsTheTextIntoTheWindowAndReportsATextFileItCannotRead) {
     ScopedHome home;
     QTemporaryDir folder;
-    Czivureduv4App program;
+    Application program;
     ASSERT_TRUE(program.initInstance());
     const QString textFile = folder.filePath("sample.txt");
     QFile file(textFile);
@@ -128,7 +128,7 @@ TEST(Screenshot, PutsTheTextIntoTheWindowAndReportsATextFileItCannotRead) {
     ASSERT_TRUE(takeScreenshot(
         program, {folder.filePath("main.png").toStdString(), "main", textFile.toStdString()},
         error));
-    EXPECT_EQ(program.mainFrame().view().textArea().toPlainText(),
+    EXPECT_EQ(program.mainWindow().view().textArea().toPlainText(),
               "cut the words up\nand paste them again");
 
     EXPECT_FALSE(takeScreenshot(program,

@@ -182,33 +182,36 @@ TEST_F(UnsavedTextTest, NewExitAndTheCloseBoxAskForTheTracksToo) {
     std::ofstream(opened) << "opened track words\n";
     const struct {
         const char* name;
-        std::function<void(trackview&)> fillTrack;
+        std::function<void(TrackWindow&)> fillTrack;
         bool mainUnsaved;
         std::vector<std::string> questions;
     } cases[] = {
         {"typed in a track",
-         [](trackview& track) { track.textArea().setPlainText("typed"); },
+         [](TrackWindow& track) { track.textArea().setPlainText("typed"); },
          false,
          {"Discard the text in the main window and the tracks?"}},
         {"typed in both",
-         [](trackview& track) { track.textArea().setPlainText("typed"); },
+         [](TrackWindow& track) { track.textArea().setPlainText("typed"); },
          true,
          {"Discard the text in the main window and the tracks?"}},
         {"opened in a track",
-         [this](trackview& track) {
+         [this](TrackWindow& track) {
              dialogs().windowDialogs.back()->openPath = home_.path() + "/track.txt";
              track.runCommand(trackids::OPEN);
          },
          false,
          {}},
         {"opened in a track, typed in the main window",
-         [this](trackview& track) {
+         [this](TrackWindow& track) {
              dialogs().windowDialogs.back()->openPath = home_.path() + "/track.txt";
              track.runCommand(trackids::OPEN);
          },
          true,
          {"Discard the text in the main window?"}},
-        {"blank track", [](trackview& track) { track.textArea().setPlainText("  \n"); }, false, {}},
+        {"blank track",
+         [](TrackWindow& track) { track.textArea().setPlainText("  \n"); },
+         false,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +220,7 @@ TEST_F(UnsavedTextTest, NewExitAndTheCloseBoxAskForTheTracksToo) {
             dialogs().discardChoice = DiscardChoice::Discard;
             view().runCommand(ids::FILE_NEW); // a fresh start
             view().runCommand(ids::SHOW_TRACKS[2]);
-            trackview& track = *view().trackWindow(2);
+            TrackWindow& track = *view().trackWindow(2);
             c.fillTrack(track);
             if (c.mainUnsaved)
                 typeText("main words");
@@ -238,7 +241,7 @@ TEST_F(UnsavedTextTest, NewExitAndTheCloseBoxAskForTheTracksToo) {
 
 TEST_F(UnsavedTextTest, NewEmptiesTheTracksOnceAllowed) {
     view().runCommand(ids::SHOW_TRACKS[0]);
-    trackview& track = *view().trackWindow(0);
+    TrackWindow& track = *view().trackWindow(0);
     track.textArea().setPlainText("typed track words");
     dialogs().discardChoice = DiscardChoice::Keep;
     view().runCommand(ids::FILE_NEW);

@@ -21,20 +21,20 @@ class WaitMessageTest : public ::testing::Test {
   protected:
     WaitMessageTest() { frame_.show(); }
 
-    const waitmessage* waitMessage() {
+    const WaitMessage* waitMessage() {
         return static_cast<QtDialogs&>(frame_.dialogs()).waitMessage();
     }
     QAbstractButton* button(int id) { return frame_.view().control<QAbstractButton>(id); }
 
     ScopedHome home_;
     RandomGenerator generator_;
-    CMainFrame frame_{generator_};
+    MainWindow frame_{generator_};
 };
 
 TEST_F(WaitMessageTest, ShowsCentredOnThePressAndHidesWhenTheCommandEnds) {
     EXPECT_EQ(waitMessage(), nullptr);
     QTest::mousePress(button(ids::SHUFFLE), Qt::LeftButton);
-    const waitmessage* shown = waitMessage();
+    const WaitMessage* shown = waitMessage();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     const QWidget& form = frame_.view();

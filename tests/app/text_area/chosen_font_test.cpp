@@ -143,7 +143,7 @@ TEST_F(ChosenFontTest, BoldAndItalicChosenSurviveEveryCommandAndTheNextStart) {
             EXPECT_EQ(defaults, "Arial|220");
             auto fresh = std::make_unique<FakeDialogs>();
             dialogs_ = fresh.get();
-            frame_ = std::make_unique<CMainFrame>(generator_, std::move(fresh));
+            frame_ = std::make_unique<MainWindow>(generator_, std::move(fresh));
             frame_->show();
         }
     }
@@ -151,14 +151,14 @@ TEST_F(ChosenFontTest, BoldAndItalicChosenSurviveEveryCommandAndTheNextStart) {
 
 TEST_F(ChosenFontTest, ResultsStayInTheFontOfTheDefaultsFile) {
     std::ofstream(home_.path().toStdString() + "/fdefaults.txt") << "Arial|300";
-    frame_ = std::make_unique<CMainFrame>(generator_, std::make_unique<FakeDialogs>());
+    frame_ = std::make_unique<MainWindow>(generator_, std::make_unique<FakeDialogs>());
     frame_->show();
     expectEveryCommandShowsIn("Arial", 15);
 }
 
 TEST_F(ChosenFontTest, ATrackWindowShowsItsResultsInItsOwnChosenFont) {
     view().runCommand(ids::SHOW_TRACKS[1]);
-    trackview& track = *view().trackWindow(1);
+    TrackWindow& track = *view().trackWindow(1);
     track.textArea().setPlainText("shredding several longer words");
     track.runCommand(trackids::SHRED);
     expectShownIn(track.textArea(), "Courier", 10);
@@ -211,7 +211,7 @@ TEST_F(ChosenFontTest, EveryWayOfPastingBringsTheTextInTheChosenFont) {
 
 TEST_F(ChosenFontTest, PastingInATrackWindowBringsTheTextInItsChosenFont) {
     view().runCommand(ids::SHOW_TRACKS[0]);
-    trackview& track = *view().trackWindow(0);
+    TrackWindow& track = *view().trackWindow(0);
     QApplication::setActiveWindow(&track);
     for (const bool byKey : {true, false}) {
         SCOPED_TRACE(byKey);

@@ -9,7 +9,7 @@ namespace zv {
 namespace {
 
 TEST(TrackWindowPlace, CascadesToTheRightOrBelowOrKeepsOnTheScreen) {
-    const QRect mainFrame(50, 50, 790, 670); // right edge 839, bottom edge 719
+    const QRect mainWindow(50, 50, 790, 670); // right edge 839, bottom edge 719
     const QSize track(600, 400);
     const struct {
         const char* name;
@@ -25,7 +25,7 @@ TEST(TrackWindowPlace, CascadesToTheRightOrBelowOrKeepsOnTheScreen) {
         {"second screen to the right", QRect(1920, 0, 1920, 1080), 0, QPoint(1920, 50)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(trackWindowPlace(mainFrame, track, c.screen, c.track), c.place) << c.name;
+        EXPECT_EQ(trackWindowPlace(mainWindow, track, c.screen, c.track), c.place) << c.name;
 }
 
 using TrackWindowPlaceTest = MainWindowTest;

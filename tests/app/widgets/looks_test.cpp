@@ -177,17 +177,18 @@ TEST_F(TrackWindowLooks, EveryControlHasItsTooltipAndEveryImageButtonItsPictures
 TEST(DialogLooks, TheWordbookDialogsButtonsHaveTheirPicturesNamesAndTooltips) {
     ScopedHome home;
     FakeDialogs dialogs;
-    authors authorsWindow("/nowhere/words54.db", dialogs, nullptr);
+    AuthorTextDialog authorsWindow("/nowhere/words54.db", dialogs, nullptr);
     expectLooks(authorsWindow, authorsWindow,
                 {{{1}, "authorok", nullptr},
                  {{2}, "authorcancel", nullptr},
                  {{1010}, "newpage", "Create a new custom wordbook "},
                  {{1011}, "rename", "Rename the selected wordbook"},
                  {{1012}, "deletefile", "Delete selected wordbook"}});
-    bookname nameWindow(nullptr);
+    WordbookNameDialog nameWindow(nullptr);
     expectLooks(nameWindow, nameWindow,
                 {{{1}, "authorok", nullptr}, {{2}, "authorcancel", nullptr}});
-    customwait loadWindow("book1", "/nowhere/book.txt", "/nowhere/words54.db", dialogs, nullptr);
+    WordbookLoadDialog loadWindow("book1", "/nowhere/book.txt", "/nowhere/words54.db", dialogs,
+                                  nullptr);
     expectLooks(loadWindow, loadWindow,
                 {{{1011}, "startload", nullptr}, {{1010}, "stopload", nullptr}});
 }
@@ -197,9 +198,10 @@ TEST(DialogLooks, TheWordbookDialogsLieOnTheirBackground) {
     FakeDialogs dialogs;
     const QImage background = loadPicture("242", 1.0).toImage();
     ASSERT_FALSE(background.isNull());
-    authors authorsWindow("/nowhere/words54.db", dialogs, nullptr);
-    bookname nameWindow(nullptr);
-    customwait loadWindow("book1", "/nowhere/book.txt", "/nowhere/words54.db", dialogs, nullptr);
+    AuthorTextDialog authorsWindow("/nowhere/words54.db", dialogs, nullptr);
+    WordbookNameDialog nameWindow(nullptr);
+    WordbookLoadDialog loadWindow("book1", "/nowhere/book.txt", "/nowhere/words54.db", dialogs,
+                                  nullptr);
     for (QWidget* window :
          std::initializer_list<QWidget*>{&authorsWindow, &nameWindow, &loadWindow}) {
         // The picture stretched over the window: its top-left corner shows in the window's.

@@ -24,7 +24,7 @@ class FillWindowsTest : public MainWindowTest {
         QFile::copy(ZV_WORDS_DB, home_.path() + "/words54.db");
         QFile(home_.path() + "/words54.db").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    trackview& track() {
+    TrackWindow& track() {
         view().runCommand(ids::SHOW_TRACKS[0]);
         return *view().trackWindow(0);
     }
@@ -38,10 +38,10 @@ class FillWindowsTest : public MainWindowTest {
         const WordQuery row = database.runQuery(sql);
         return row.atEnd() ? std::string() : row.textField(0);
     }
-    // Answers the authors dialog by choosing the entry of `list` whose text is `entry`.
+    // Answers the author text dialog by choosing the entry of `list` whose text is `entry`.
     static std::function<int(QDialog&)> choose(int list, const QString& entry) {
         return [list, entry](QDialog& dialog) {
-            auto& window = static_cast<authors&>(dialog);
+            auto& window = static_cast<AuthorTextDialog&>(dialog);
             auto* box = window.control<QComboBox>(list);
             box->setCurrentIndex(box->findText(entry));
             emit box->activated(box->currentIndex());
@@ -65,7 +65,7 @@ TEST_F(FillWindowsTest, TheMainWindowsFillPoursClassWordsAndKeepsTheOldTextForUn
 
 TEST_F(FillWindowsTest, ATrackWindowsFillPoursIntoTheTrackOnly) {
     setText("main text");
-    trackview& window = track();
+    TrackWindow& window = track();
     generator_.srand(1);
     window.control<QAbstractButton>(trackids::FILL)->click();
     EXPECT_EQ(wordsOf(window.textArea().toPlainText()).size(), 150);

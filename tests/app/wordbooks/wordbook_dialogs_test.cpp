@@ -1,4 +1,4 @@
-// The authors dialog with its wordbook tools, and the dialogs "Change Wordbook Name" and
+// The author text dialog with its wordbook tools, and the dialogs "Change Wordbook Name" and
 // "Load Wordbook From File", on a copy of the real word database.
 #include "fake_dialogs.h"
 
@@ -67,9 +67,9 @@ class WordbookDialogsTest : public ::testing::Test {
     // Answers "Load Wordbook From File" by clicking START and waiting for the load to end.
     void loadWhenAsked(bool excludeShort = false) {
         dialogs.dialogAnswers["Load Wordbook From File"] = [excludeShort](QDialog& shown) {
-            auto& loader = static_cast<customwait&>(shown);
-            loader.control<QCheckBox>(customwait::EXCLUDE_SHORT)->setChecked(excludeShort);
-            loader.runCommand(customwait::START_LOAD);
+            auto& loader = static_cast<WordbookLoadDialog&>(shown);
+            loader.control<QCheckBox>(WordbookLoadDialog::EXCLUDE_SHORT)->setChecked(excludeShort);
+            loader.runCommand(WordbookLoadDialog::START_LOAD);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !loader.isLoading(); }, HANG_GUARD_MS));
             return loader.result();
         };
@@ -79,7 +79,7 @@ class WordbookDialogsTest : public ::testing::Test {
     std::string databasePath = folder.filePath("words54.db").toStdString();
     bool copied = copyDatabase(databasePath);
     FakeDialogs dialogs;
-    authors dialog{databasePath, dialogs, nullptr};
+    AuthorTextDialog dialog{databasePath, dialogs, nullptr};
 };
 
 TEST_F(WordbookDialogsTest, TheAuthorsDialogOpensOnTheFirstAuthorAndNoWordbook) {
@@ -140,7 +140,7 @@ TEST_F(WordbookDialogsTest, OkHandsBackBothEntriesAndCancelNothing) {
     EXPECT_EQ(dialog.choice().author, "Select Author");
     EXPECT_EQ(dialog.choice().wordbook, "nonsensewords");
 
-    authors cancelled(databasePath, dialogs, nullptr);
+    AuthorTextDialog cancelled(databasePath, dialogs, nullptr);
     cancelled.runCommand(authorids::CANCEL);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
     EXPECT_TRUE(cancelled.choice().author.empty() && cancelled.choice().wordbook.empty());
@@ -183,7 +183,7 @@ TEST_F(WordbookDialogsTest, NewpageStoppedBeforeAnyRowLeavesNoWordbook) {
     const std::string catalogue = firstField("SELECT COUNT(*) FROM wordbooks");
     dialogs.openPath = writeFile("notes.txt", "word\n");
     dialogs.dialogAnswers["Load Wordbook From File"] = [](QDialog& shown) {
-        static_cast<customwait&>(shown).runCommand(customwait::STOP_LOAD);
+        static_cast<WordbookLoadDialog&>(shown).runCommand(WordbookLoadDialog::STOP_LOAD);
         return shown.result();
     };
     dialog.runCommand(authorids::NEW_WORDBOOK);
@@ -205,8 +205,8 @@ TEST_F(WordbookDialogsTest, RenameAsksForTheNameAndKeepsThePosition) {
     loadWhenAsked();
     dialog.runCommand(authorids::NEW_WORDBOOK);
     dialogs.dialogAnswers["Change Wordbook Name"] = [](QDialog& shown) {
-        auto& window = static_cast<bookname&>(shown);
-        window.control<QLineEdit>(bookname::NAME_FIELD)->setText("best (new) words");
+        auto& window = static_cast<WordbookNameDialog&>(shown);
+        window.control<QLineEdit>(WordbookNameDialog::NAME_FIELD)->setText("best (new) words");
         window.runCommand(1);
         return window.result();
     };
@@ -258,15 +258,15 @@ TEST_F(WordbookDialogsTest, DeleteAsksFirstAndDropsOnlyOnYes) {
 }
 
 TEST_F(WordbookDialogsTest, TheBooknameDialogHandsBackWhatWasTyped) {
-    bookname window(nullptr);
+    WordbookNameDialog window(nullptr);
     EXPECT_EQ(window.windowTitle(), "Change Wordbook Name");
     EXPECT_NE(window.findChild<QLabel*>(), nullptr);
     EXPECT_EQ(window.findChild<QLabel*>()->text(), "Enter a new Wordbook Name:");
-    window.control<QLineEdit>(bookname::NAME_FIELD)->setText("typed");
+    window.control<QLineEdit>(WordbookNameDialog::NAME_FIELD)->setText("typed");
     window.runCommand(1);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.name(), "typed");
-    bookname cancelled(nullptr);
+    WordbookNameDialog cancelled(nullptr);
     cancelled.runCommand(2);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
 }
@@ -280,35 +280,35 @@ class CustomWaitTest : public WordbookDialogsTest {
     }
     std::string rowCount() { return firstField("SELECT COUNT(*) FROM big3"); }
     // A shown dialog that has started loading a file of `lines` lines of ten words.
-    std::unique_ptr<customwait> startLoading(int lines) {
+    std::unique_ptr<WordbookLoadDialog> startLoading(int lines) {
         QByteArray file;
         for (int line = 0; line < lines; ++line)
             file += "one two three four five six seven eight nine ten\n";
-        auto window = std::make_unique<customwait>("big3", writeFile("big.txt", file).toStdString(),
-                                                   databasePath, dialogs, nullptr);
+        auto window = std::make_unique<WordbookLoadDialog>(
+            "big3", writeFile("big.txt", file).toStdString(), databasePath, dialogs, nullptr);
         window->show();
-        window->runCommand(customwait::START_LOAD);
+        window->runCommand(WordbookLoadDialog::START_LOAD);
         return window;
     }
 };
 
 TEST_F(CustomWaitTest, ShowsItsTextCheckBoxAndButtons) {
-    customwait window("big3", "", databasePath, dialogs, nullptr);
+    WordbookLoadDialog window("big3", "", databasePath, dialogs, nullptr);
     EXPECT_EQ(window.windowTitle(), "Load Wordbook From File");
     EXPECT_EQ(window.findChild<QLabel*>()->text(),
               "Click [START] to begin loading wordbook\n \nDialog will close when file "
               "finished...\n\n[STOP] will terminate load before file end");
-    EXPECT_EQ(window.control<QCheckBox>(customwait::EXCLUDE_SHORT)->text(),
+    EXPECT_EQ(window.control<QCheckBox>(WordbookLoadDialog::EXCLUDE_SHORT)->text(),
               "Exclude words < 4 characters long");
-    EXPECT_FALSE(window.control<QCheckBox>(customwait::EXCLUDE_SHORT)->isChecked());
-    EXPECT_EQ(window.control<ImageButton>(customwait::START_LOAD)->text(), "startload");
-    EXPECT_EQ(window.control<ImageButton>(customwait::STOP_LOAD)->text(), "stopload");
+    EXPECT_FALSE(window.control<QCheckBox>(WordbookLoadDialog::EXCLUDE_SHORT)->isChecked());
+    EXPECT_EQ(window.control<ImageButton>(WordbookLoadDialog::START_LOAD)->text(), "startload");
+    EXPECT_EQ(window.control<ImageButton>(WordbookLoadDialog::STOP_LOAD)->text(), "stopload");
 }
 
 TEST_F(CustomWaitTest, StopBeforeStartJustCloses) {
-    customwait window("big3", writeFile("a.txt", "word\n").toStdString(), databasePath, dialogs,
-                      nullptr);
-    window.runCommand(customwait::STOP_LOAD);
+    WordbookLoadDialog window("big3", writeFile("a.txt", "word\n").toStdString(), databasePath,
+                              dialogs, nullptr);
+    window.runCommand(WordbookLoadDialog::STOP_LOAD);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.isLoading());
     EXPECT_EQ(rowCount(), "0");
@@ -319,12 +319,12 @@ TEST_F(CustomWaitTest, ALoadRunsBesideTheDialogShowsProgressAndCloses) {
     for (int line = 0; line < 20000; ++line)
         file += "these are words that belong together in single lines making the groups "
                 "everywhere again\n";
-    customwait window("big3", writeFile("big.txt", file).toStdString(), databasePath, dialogs,
-                      nullptr);
-    window.control<QCheckBox>(customwait::EXCLUDE_SHORT)->setChecked(true);
+    WordbookLoadDialog window("big3", writeFile("big.txt", file).toStdString(), databasePath,
+                              dialogs, nullptr);
+    window.control<QCheckBox>(WordbookLoadDialog::EXCLUDE_SHORT)->setChecked(true);
     window.show();
-    window.runCommand(customwait::START_LOAD);
-    window.runCommand(customwait::START_LOAD); // a second START does nothing
+    window.runCommand(WordbookLoadDialog::START_LOAD);
+    window.runCommand(WordbookLoadDialog::START_LOAD); // a second START does nothing
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, HANG_GUARD_MS));
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.findChild<QProgressBar*>("loadProgress")->value(), 1000);
@@ -333,12 +333,12 @@ TEST_F(CustomWaitTest, ALoadRunsBesideTheDialogShowsProgressAndCloses) {
 }
 
 TEST_F(CustomWaitTest, StopEndsALargeLoadBeforeItsEndAndKeepsItsRows) {
-    const std::unique_ptr<customwait> loading = startLoading(300000);
-    customwait& window = *loading;
+    const std::unique_ptr<WordbookLoadDialog> loading = startLoading(300000);
+    WordbookLoadDialog& window = *loading;
     auto* progress = window.findChild<QProgressBar*>("loadProgress");
     // The dialog answers while the worker loads: its progress moves on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, HANG_GUARD_MS));
-    window.runCommand(customwait::STOP_LOAD);
+    window.runCommand(WordbookLoadDialog::STOP_LOAD);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, HANG_GUARD_MS));
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_LT(progress->value(), 1000);
@@ -348,8 +348,8 @@ TEST_F(CustomWaitTest, StopEndsALargeLoadBeforeItsEndAndKeepsItsRows) {
 }
 
 TEST_F(CustomWaitTest, ClosingTheWindowWhileLoadingStopsTheLoad) {
-    const std::unique_ptr<customwait> loading = startLoading(300000);
-    customwait& window = *loading;
+    const std::unique_ptr<WordbookLoadDialog> loading = startLoading(300000);
+    WordbookLoadDialog& window = *loading;
     window.reject();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, HANG_GUARD_MS));
     EXPECT_LT(std::stoi(rowCount()), 300000);
