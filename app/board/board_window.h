@@ -2,9 +2,9 @@
 
 #include "app/shell/shell_dialogs.h"
 #include "app/widgets/form_controls.h"
+#include "app/widgets/pictured_window.h"
 
 #include <QDialog>
-#include <QPixmap>
 
 #include <memory>
 
@@ -19,7 +19,7 @@ constexpr int BACK = 1003;
 // The cut-up board window: the board page in a web browser, and "back". The page's prompt and
 // alert reach the person through the window's own dialogs; the words the page reads back are
 // also put on the clipboard, as its button promises.
-class BoardWindow : public QDialog, public FormControls {
+class BoardWindow : public PicturedWindow<QDialog>, public FormControls {
     Q_OBJECT
 
   public:
@@ -37,9 +37,6 @@ class BoardWindow : public QDialog, public FormControls {
     // The browser has finished loading the page, or failed to.
     void pageLoaded(bool loaded);
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
     void buildControls(const QString& pagePath);
     void showReadBack(const QString& words);
@@ -47,7 +44,6 @@ class BoardWindow : public QDialog, public FormControls {
     std::unique_ptr<ShellDialogs> dialogs_;
     QString browserError_;
     bool pageHasLoaded_ = false;
-    QPixmap background_;
 };
 
 } // namespace zv

@@ -33,7 +33,7 @@ void fill(QComboBox* box, const QStringList& entries, int selected) {
 } // namespace
 
 MainForm::MainForm(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), generator_(generator), dialogs_(dialogs) {
+    : PicturedWindow(MAIN_BACKGROUND, parent), generator_(generator), dialogs_(dialogs) {
     buildControls();
     buildContextMenu(*this, *textArea_);
     buildCommandTable();
@@ -54,7 +54,6 @@ MainForm::MainForm(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* p
 MainForm::~MainForm() = default;
 
 void MainForm::initialUpdate() {
-    background_ = loadPicture("223");
     generator_.seedFromClock();
 
     homeFolder_ = QString::fromStdString(zv::homeFolder());
@@ -132,12 +131,6 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease)
         QTimer::singleShot(0, this, [this] { dialogs_.hideWaitMessage(); });
     return QWidget::eventFilter(watched, event);
-}
-
-void MainForm::paintEvent(QPaintEvent* event) {
-    if (!paintStretched(*this, background_)) {
-        QWidget::paintEvent(event);
-    }
 }
 
 } // namespace zv

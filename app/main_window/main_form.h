@@ -3,12 +3,12 @@
 #include "app/shell/shell_dialogs.h"
 #include "app/text_area/qt_text_area.h"
 #include "app/widgets/form_controls.h"
+#include "app/widgets/pictured_window.h"
 #include "db/word_database.h"
 #include "engine/random_generator.h"
 #include "engine/track_mixer.h"
 #include "poems/poem_context.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -22,7 +22,7 @@ class TrackWindow;
 
 // The main form: the text area, the tools grouped around it and the command table that maps
 // every control, menu and key id to its command.
-class MainForm : public QWidget, public FormControls {
+class MainForm : public PicturedWindow<QWidget>, public FormControls {
     Q_OBJECT
   public:
     MainForm(RandomGenerator& generator, ShellDialogs& dialogs, QWidget* parent = nullptr);
@@ -44,7 +44,6 @@ class MainForm : public QWidget, public FormControls {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     // main_form_controls.cpp
@@ -98,7 +97,6 @@ class MainForm : public QWidget, public FormControls {
     bool textUnsaved_ = false;
     WordDatabase database_; // opened around each command that reads words54.db
     PoemState poemState_;
-    QPixmap background_; // stretched over the form when there is one
 };
 
 } // namespace zv

@@ -36,35 +36,20 @@ void excludeEachOther(QAbstractButton* first, QAbstractButton* second) {
 } // namespace
 
 void MainForm::addTooltips() {
+    std::vector<int> buttons = {
+        ids::FONT,     ids::OPEN,  ids::CUT,   ids::COPY,   ids::PASTE,       ids::FILL,
+        ids::AUTHORS,  ids::UNDO,  ids::PRINT, ids::MIX,    ids::SHUFFLE,     ids::MORPH,
+        ids::REPLACER, ids::LYRIC, ids::SAVE,  ids::JUMBLE, ids::RANSOM_NOTE, ids::STATS};
+    buttons.insert(buttons.end(), ids::SHOW_TRACKS.begin(), ids::SHOW_TRACKS.end());
+    buttons.insert(buttons.end(), ids::TRACK_OFFS.begin(), ids::TRACK_OFFS.end());
+    addButtonTooltips(buttons);
     static const std::vector<Tooltip> table = {
-        {{ids::FONT}, "Change Font Size or Style"},
-        {{ids::OPEN}, "Open a text file to fill track with"},
-        {{ids::CUT}, "Cut selected range of text"},
-        {{ids::COPY}, "Copy selected range of text"},
-        {{ids::PASTE}, "Paste text from Windows clipboard"},
-        {{ids::FILL}, "Pour a random sample of words into the track"},
-        {{ids::AUTHORS}, "Get a random mix of words from a classic author's writings"},
-        {{ids::UNDO}, "Undo last process or edit"},
-        {{ids::SHOW_TRACKS.begin(), ids::SHOW_TRACKS.end()},
-         "Open track window to view / edit track text"},
-        {{ids::TRACK_OFFS.begin(), ids::TRACK_OFFS.end()},
-         "Green indicates ON. Click to stop mixing from this track."},
-        {{ids::PRINT}, "Print text contents to default printer"},
-        {{ids::MIX}, "Create a new output mix from input tracks"},
-        {{ids::SHUFFLE}, "Shuffle (randomly rearrange) words OR sentences"},
-        {{ids::MORPH}, "Morpher: tweak the meanings of words by replacing with syonyms"},
-        {{ids::REPLACER}, "Swapper: swap words with random selections from same category"},
-        {{ids::LYRIC}, "Zodavedez: Build selected zodavedez"},
         {{ids::FILTER_REPEATS}, "Exclude words that have already been picked from track"},
         {{ids::SEQUENTIAL_MIX}, "Pick from tracks 1,2,3,4 in sequence (ignore faders)"},
         {{ids::FADERS.begin(), ids::FADERS.end()},
          "Increase or decrease the probability that a word will be picked from track"},
-        {{ids::SAVE}, "Save output view text to a file"},
         {{ids::GLUES.begin(), ids::GLUES.end()},
          "Applies glue to end of each word: next word pick will stick to it"},
-        {{ids::JUMBLE}, "Open the cut-up board view"},
-        {{ids::RANSOM_NOTE}, "Display output in ransom note format"},
-        {{ids::STATS}, "Do word statistics report"},
     };
     FormControls::addTooltips(table);
 }

@@ -18,7 +18,8 @@ QString trackTitle(int track) {
 
 TrackWindow::TrackWindow(int track, RandomGenerator& generator, ShellDialogs& ownerDialogs,
                          std::string databasePath, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : PicturedWindow(WINDOW_BACKGROUND, owner,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint),
       generator_(generator), dialogs_(ownerDialogs.dialogsFor(*this)),
@@ -30,7 +31,6 @@ TrackWindow::TrackWindow(int track, RandomGenerator& generator, ShellDialogs& ow
 
     fragmentType_->button(int(FragmentType::Prefix))->setChecked(true);
     fragmentSize_->button(3)->setChecked(true);
-    background_ = loadPicture("278");
     generator_.seedFromClock();
     snipSize_->button(1)->setChecked(true);
 
@@ -100,12 +100,6 @@ bool TrackWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TrackWindow::paintEvent(QPaintEvent* event) {
-    if (!paintStretched(*this, background_)) {
-        QDialog::paintEvent(event);
-    }
 }
 
 } // namespace zv

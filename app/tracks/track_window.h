@@ -2,11 +2,11 @@
 
 #include "app/shell/shell_dialogs.h"
 #include "app/widgets/form_controls.h"
+#include "app/widgets/pictured_window.h"
 #include "engine/random_generator.h"
 #include "engine/word_shredder.h"
 
 #include <QDialog>
-#include <QPixmap>
 
 #include <memory>
 #include <string>
@@ -20,7 +20,7 @@ class QtTextArea;
 // The window of one mixer track: its text area with its own undo copy, the tools that fill and
 // prepare it, the track's snip size and the Word Shredder. It is created the first time its
 // track is shown and only ever hidden afterwards, keeping its text and settings.
-class TrackWindow : public QDialog, public FormControls {
+class TrackWindow : public PicturedWindow<QDialog>, public FormControls {
     Q_OBJECT
 
   public:
@@ -55,7 +55,6 @@ class TrackWindow : public QDialog, public FormControls {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     // track_window_controls.cpp
@@ -73,7 +72,6 @@ class TrackWindow : public QDialog, public FormControls {
     QButtonGroup* snipSize_ = nullptr;
     QButtonGroup* fragmentType_ = nullptr;
     QButtonGroup* fragmentSize_ = nullptr;
-    QPixmap background_;
     bool textUnsaved_ = false;
 };
 

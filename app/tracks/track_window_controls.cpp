@@ -55,18 +55,9 @@ void TrackWindow::buildControls() {
 }
 
 void TrackWindow::addTooltips() {
-    static const std::vector<Tooltip> table = {
-        {{trackids::FONT}, "Change Font Size or Style"},
-        {{trackids::OPEN}, "Open a text file to fill track with"},
-        {{trackids::UNDO}, "Undo last process or edit"},
-        {{trackids::CUT}, "Cut selected range of text"},
-        {{trackids::COPY}, "Copy selected range of text"},
-        {{trackids::PASTE}, "Paste text from Windows clipboard"},
-        {{trackids::FILL}, "Pour a random sample of words into the track"},
-        {{trackids::AUTHORS}, "Get a random mix of words from a classic author's writings"},
-        {{trackids::SHRED}, "Shred all words into fragments"},
-    };
-    FormControls::addTooltips(table);
+    addButtonTooltips({trackids::FONT, trackids::OPEN, trackids::UNDO, trackids::CUT,
+                       trackids::COPY, trackids::PASTE, trackids::FILL, trackids::AUTHORS,
+                       trackids::SHRED});
 }
 
 } // namespace zv

@@ -3,6 +3,7 @@
 #include "app/main_window/control_ids.h"
 #include "app/text_area/qt_text_area.h"
 #include "app/widgets/image_button.h"
+#include "labels/button_labels.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -104,6 +105,14 @@ void FormControls::addTooltips(const std::vector<Tooltip>& tooltips) {
     for (const Tooltip& tooltip : tooltips)
         for (int id : tooltip.controls)
             control(id)->setToolTip(tooltip.text);
+}
+
+void FormControls::addButtonTooltips(const std::vector<int>& buttons) {
+    for (int id : buttons) {
+        auto* button = qobject_cast<QAbstractButton*>(control(id));
+        if (const ButtonLabel* entry = buttonLabelOf(button->text().toLower().toStdString()))
+            button->setToolTip(entry->tooltip);
+    }
 }
 
 QButtonGroup* FormControls::placeRadioGroup(QWidget* parent,

@@ -95,6 +95,8 @@ class FormControls {
         const char* text;
     };
     void addTooltips(const std::vector<Tooltip>& tooltips);
+    // Gives each image button its tooltip from the label table (labels/button_labels.h).
+    void addButtonTooltips(const std::vector<int>& buttons);
 
   private:
     void placeWidget(QWidget* widget, int id, const QRect& geometry);

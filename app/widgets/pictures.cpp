@@ -37,33 +37,16 @@ QPixmap loadPicture(const QString& name, double devicePixelRatio) {
     return QPixmap();
 }
 
-void paintBackground(QPainter& painter, const QSize& client, const QPixmap& picture,
-                     BackgroundMode mode) {
-    const QSize size = picture.deviceIndependentSize().toSize();
-    if (size.isEmpty())
-        return;
-    switch (mode) {
-    case BackgroundMode::Tiled:
-        for (int y = 0; y < client.height(); y += size.height())
-            for (int x = 0; x < client.width(); x += size.width())
-                painter.drawPixmap(x, y, picture);
-        break;
-    case BackgroundMode::Centred:
-        painter.drawPixmap(
-            size.width() < client.width() ? (client.width() - size.width()) / 2 : 0,
-            size.height() < client.height() ? (client.height() - size.height()) / 2 : 0, picture);
-        break;
-    case BackgroundMode::Stretched:
+void paintStretched(QPainter& painter, const QSize& client, const QPixmap& picture) {
+    if (!picture.deviceIndependentSize().toSize().isEmpty())
         painter.drawPixmap(QRect(QPoint(0, 0), client), picture);
-        break;
-    }
 }
 
-bool paintBackground(QWidget& window, const QPixmap& picture, BackgroundMode mode) {
+bool paintStretched(QWidget& window, const QPixmap& picture) {
     if (picture.isNull())
         return false;
     QPainter painter(&window);
-    paintBackground(painter, window.size(), picture, mode);
+    paintStretched(painter, window.size(), picture);
     return true;
 }
 

@@ -17,22 +17,16 @@ namespace zv {
 QPixmap loadPicture(const QString& name);
 QPixmap loadPicture(const QString& name, double devicePixelRatio);
 
-// How a window's background picture covers it.
-enum class BackgroundMode {
-    Tiled = 0,    // copies side by side from the top-left corner
-    Centred = 1,  // one copy in the middle (at the edge where it is not smaller)
-    Stretched = 2 // one copy scaled to the whole area
-};
+// The window backgrounds, by the names their pictures are stored under.
+inline constexpr char MAIN_BACKGROUND[] = "223";   // the main window
+inline constexpr char WINDOW_BACKGROUND[] = "278"; // the track windows and the cut-up board
+inline constexpr char DIALOG_BACKGROUND[] = "242"; // the wordbook dialogs
 
-// Paints the picture over an area of `client` size as the mode says.
-void paintBackground(QPainter& painter, const QSize& client, const QPixmap& picture,
-                     BackgroundMode mode);
-// Paints a window's background picture over the whole window; false, painting nothing, when
-// the window has no picture.
-bool paintBackground(QWidget& window, const QPixmap& picture, BackgroundMode mode);
-inline bool paintStretched(QWidget& window, const QPixmap& picture) {
-    return paintBackground(window, picture, BackgroundMode::Stretched);
-}
+// Paints the picture scaled over an area of `client` size.
+void paintStretched(QPainter& painter, const QSize& client, const QPixmap& picture);
+// Paints a window's background picture stretched over the whole window; false, painting
+// nothing, when the window has no picture.
+bool paintStretched(QWidget& window, const QPixmap& picture);
 
 // The program's icon at every size the shipped data has it.
 QIcon programIcon();

@@ -14,9 +14,9 @@
 namespace zv {
 
 AuthorTextDialog::AuthorTextDialog(std::string databasePath, ShellDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), databasePath_(std::move(databasePath)), dialogs_(dialogs) {
+    : PicturedWindow(DIALOG_BACKGROUND, parent), databasePath_(std::move(databasePath)),
+      dialogs_(dialogs) {
     setWindowTitle("Author text fill");
-    background_ = loadPicture("242");
     buildControls();
     buildCommandTable();
 
@@ -131,11 +131,6 @@ void AuthorTextDialog::deleteWordbook() {
     refreshWordbooks();
     wordbookList_->setCurrentIndex(deleted ? wordbookList_->count() - 1
                                            : std::min(position, wordbookList_->count() - 1));
-}
-
-void AuthorTextDialog::paintEvent(QPaintEvent* event) {
-    if (!paintStretched(*this, background_))
-        QDialog::paintEvent(event);
 }
 
 } // namespace zv

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/widgets/form_controls.h"
+#include "app/widgets/pictured_window.h"
 #include "fill/author_text_fill.h"
 
 #include <QDialog>
-#include <QPixmap>
 
 #include <string>
 
@@ -28,16 +28,13 @@ constexpr int WORDBOOK_LIST = 1020;
 // "Author text fill": a classic author or one of the user's wordbooks to pour from, and the
 // wordbook tools that create (from a text file), rename and delete wordbooks. At most one of
 // the two lists shows a real choice: choosing in one sets the other back to its first entry.
-class AuthorTextDialog : public QDialog, public FormControls {
+class AuthorTextDialog : public PicturedWindow<QDialog>, public FormControls {
     Q_OBJECT
   public:
     AuthorTextDialog(std::string databasePath, ShellDialogs& dialogs, QWidget* parent);
 
     // The texts of the selected entries, stored by OK.
     const AuthorChoice& choice() const { return choice_; }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void buildControls();
@@ -55,7 +52,6 @@ class AuthorTextDialog : public QDialog, public FormControls {
     QComboBox* authorList_ = nullptr;
     QComboBox* wordbookList_ = nullptr;
     AuthorChoice choice_;
-    QPixmap background_;
 };
 
 } // namespace zv

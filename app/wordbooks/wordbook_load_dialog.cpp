@@ -23,11 +23,11 @@ constexpr int FOLLOW_INTERVAL_MS = 50;
 WordbookLoadDialog::WordbookLoadDialog(std::string tableName, std::string filePath,
                                        std::string databasePath, ShellDialogs& dialogs,
                                        QWidget* parent)
-    : QDialog(parent), databasePath_(std::move(databasePath)), dialogs_(dialogs) {
+    : PicturedWindow(DIALOG_BACKGROUND, parent), databasePath_(std::move(databasePath)),
+      dialogs_(dialogs) {
     load_.tableName = std::move(tableName);
     load_.filePath = std::move(filePath);
     setWindowTitle("Load Wordbook From File");
-    background_ = loadPicture("242");
     buildControls();
     bind({START_LOAD}, [this] { startLoading(); });
     bind({STOP_LOAD}, [this] { stopLoading(); });
@@ -104,11 +104,6 @@ void WordbookLoadDialog::followWorker() {
     timer_->stop();
     worker_.join();
     accept();
-}
-
-void WordbookLoadDialog::paintEvent(QPaintEvent* event) {
-    if (!paintStretched(*this, background_))
-        QDialog::paintEvent(event);
 }
 
 } // namespace zv

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/widgets/form_controls.h"
+#include "app/widgets/pictured_window.h"
 #include "fill/wordbook_loader.h"
 
 #include <QDialog>
-#include <QPixmap>
 
 #include <atomic>
 #include <string>
@@ -21,7 +21,7 @@ class ShellDialogs;
 // thread with a connection of its own, while this dialog keeps painting and answering and
 // shows the bytes read so far; STOP (or closing the window) tells the worker to stop, and the
 // dialog closes once the worker has ended. Before START, STOP just closes it.
-class WordbookLoadDialog : public QDialog, public FormControls {
+class WordbookLoadDialog : public PicturedWindow<QDialog>, public FormControls {
     Q_OBJECT
   public:
     static constexpr int STOP_LOAD = 1010;
@@ -39,9 +39,6 @@ class WordbookLoadDialog : public QDialog, public FormControls {
     // Closing the window while loading stops the load instead.
     void reject() override;
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
     void buildControls();
     void startLoading();
@@ -57,7 +54,6 @@ class WordbookLoadDialog : public QDialog, public FormControls {
     int rowsStored_ = 0; // written by the worker, read once it has been joined
     QProgressBar* progress_ = nullptr;
     QTimer* timer_ = nullptr;
-    QPixmap background_;
 };
 
 } // namespace zv

@@ -6,9 +6,9 @@
 
 namespace zv {
 
-WordbookNameDialog::WordbookNameDialog(QWidget* parent) : QDialog(parent) {
+WordbookNameDialog::WordbookNameDialog(QWidget* parent)
+    : PicturedWindow(DIALOG_BACKGROUND, parent) {
     setWindowTitle("Change Wordbook Name");
-    background_ = loadPicture("242");
     setFixedSize(300, 120);
     placeLabel(this, "Enter a new Wordbook Name:", QRect(16, 12, 268, 20));
     name_ = place(new QLineEdit(this), NAME_FIELD, QRect(16, 36, 268, 26));
@@ -21,11 +21,6 @@ WordbookNameDialog::WordbookNameDialog(QWidget* parent) : QDialog(parent) {
 
 std::string WordbookNameDialog::name() const {
     return name_->text().toStdString();
-}
-
-void WordbookNameDialog::paintEvent(QPaintEvent* event) {
-    if (!paintStretched(*this, background_))
-        QDialog::paintEvent(event);
 }
 
 } // namespace zv

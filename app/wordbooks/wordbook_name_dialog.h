@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/widgets/form_controls.h"
+#include "app/widgets/pictured_window.h"
 
 #include <QDialog>
-#include <QPixmap>
 
 #include <string>
 
@@ -12,7 +12,7 @@ class QLineEdit;
 namespace zv {
 
 // "Change Wordbook Name": one edit field for the wordbook's new name.
-class WordbookNameDialog : public QDialog, public FormControls {
+class WordbookNameDialog : public PicturedWindow<QDialog>, public FormControls {
     Q_OBJECT
   public:
     static constexpr int NAME_FIELD = 1000;
@@ -22,12 +22,8 @@ class WordbookNameDialog : public QDialog, public FormControls {
     // The text typed, as it stands (an empty text too).
     std::string name() const;
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
     QLineEdit* name_;
-    QPixmap background_;
 };
 
 } // namespace zv

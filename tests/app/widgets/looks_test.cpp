@@ -58,7 +58,8 @@ TEST(Looks, EveryCaptionHasItsFourPicturesAtBothSizes) {
 
 TEST(Looks, TheWindowsPicturesAndTheIconAreShipped) {
     ScopedHome home;
-    for (const char* name : {"223", "278", "242", "137", "136", "104"}) {
+    for (const char* name :
+         {MAIN_BACKGROUND, WINDOW_BACKGROUND, DIALOG_BACKGROUND, "137", "136", "104"}) {
         EXPECT_FALSE(loadPicture(name, 1.0).isNull()) << name;
         EXPECT_EQ(loadPicture(name, 2.0).devicePixelRatio(), 2.0) << name;
     }
@@ -196,7 +197,7 @@ TEST(DialogLooks, TheWordbookDialogsButtonsHaveTheirPicturesNamesAndTooltips) {
 TEST(DialogLooks, TheWordbookDialogsLieOnTheirBackground) {
     ScopedHome home;
     FakeDialogs dialogs;
-    const QImage background = loadPicture("242", 1.0).toImage();
+    const QImage background = loadPicture(DIALOG_BACKGROUND, 1.0).toImage();
     ASSERT_FALSE(background.isNull());
     AuthorTextDialog authorsWindow("/nowhere/words54.db", dialogs, nullptr);
     WordbookNameDialog nameWindow(nullptr);

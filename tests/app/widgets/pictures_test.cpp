@@ -37,53 +37,21 @@ TEST(Pictures, TransparentDrawingKeepsTheDestinationWhereThePictureHasItsCornerC
         EXPECT_EQ(destination.pixel(p.x, p.y), QColor(p.shown).rgb()) << p.x << "," << p.y;
 }
 
-// A 10 × 10 picture whose top-left pixel is red and the rest green, painted over a white area.
-struct BackgroundCase {
-    BackgroundMode mode;
-    QSize client;
-    QSize picture;
-    std::vector<QPoint> red;   // where a copy's top-left corner lies
-    std::vector<QPoint> white; // left uncovered
-};
-
-TEST(Pictures, BackgroundsAreTiledCentredOrStretched) {
-    const BackgroundCase cases[] = {
-        {BackgroundMode::Tiled,
-         QSize(25, 15),
-         QSize(10, 10),
-         {{0, 0}, {10, 0}, {20, 0}, {0, 10}, {10, 10}, {20, 10}},
-         {}},
-        {BackgroundMode::Centred,
-         QSize(31, 20),
-         QSize(10, 10),
-         {{10, 5}},
-         {{0, 0}, {9, 5}, {30, 19}}},
-        // Not smaller than the area in a direction: at its edge in that direction.
-        {BackgroundMode::Centred, QSize(31, 8), QSize(10, 10), {{10, 0}}, {{0, 0}, {9, 0}}},
-        {BackgroundMode::Centred, QSize(6, 6), QSize(10, 10), {{0, 0}}, {}},
-        // Stretched three times: the red pixel becomes a 3 × 3 block.
-        {BackgroundMode::Stretched, QSize(30, 30), QSize(10, 10), {{0, 0}, {2, 2}}, {}},
-    };
-    for (const BackgroundCase& c : cases) {
-        QImage picture = filled(c.picture, Qt::green);
-        picture.setPixel(0, 0, QColor(Qt::red).rgb());
-        QImage area = filled(c.client, Qt::white);
-        QPainter painter(&area);
-        paintBackground(painter, c.client, QPixmap::fromImage(picture), c.mode);
-        painter.end();
-        const int mode = int(c.mode);
-        for (const QPoint& p : c.red)
-            EXPECT_EQ(area.pixel(p), QColor(Qt::red).rgb()) << mode << " " << p.x() << "," << p.y();
-        for (const QPoint& p : c.white)
-            EXPECT_EQ(area.pixel(p), QColor(Qt::white).rgb())
-                << mode << " " << p.x() << "," << p.y();
-        if (c.mode == BackgroundMode::Centred)
-            continue;
-        for (int y = 0; y < c.client.height(); ++y) { // the whole area is covered
-            for (int x = 0; x < c.client.width(); ++x)
-                ASSERT_NE(area.pixel(x, y), QColor(Qt::white).rgb())
-                    << mode << " " << x << "," << y;
-        }
+// A 10 × 10 picture whose top-left pixel is red and the rest green, stretched three times over
+// a white area: the red pixel becomes a 3 × 3 block, and the whole area is covered.
+TEST(Pictures, BackgroundsAreStretchedOverTheWholeArea) {
+    QImage picture = filled(QSize(10, 10), Qt::green);
+    picture.setPixel(0, 0, QColor(Qt::red).rgb());
+    const QSize client(30, 30);
+    QImage area = filled(client, Qt::white);
+    QPainter painter(&area);
+    paintStretched(painter, client, QPixmap::fromImage(picture));
+    painter.end();
+    for (const QPoint& p : {QPoint(0, 0), QPoint(2, 2)})
+        EXPECT_EQ(area.pixel(p), QColor(Qt::red).rgb()) << p.x() << "," << p.y();
+    for (int y = 0; y < client.height(); ++y) {
+        for (int x = 0; x < client.width(); ++x)
+            ASSERT_NE(area.pixel(x, y), QColor(Qt::white).rgb()) << x << "," << y;
     }
 }
 
