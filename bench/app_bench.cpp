@@ -1,11 +1,11 @@
 // The main window: start-up to a shown window, and each of its commands on a 10,000-word text,
 // the rich-text round trip through the Qt text area included. Runs on the off-screen platform.
-#include "../tests/app/fake_dialogs.h"
 #include "app/board/board_window.h"
 #include "app/main_window/control_ids.h"
 #include "app/main_window/main_form.h"
 #include "app/shell/main_window.h"
 #include "app/tracks/track_window.h"
+#include "support/fake_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

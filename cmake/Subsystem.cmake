@@ -25,13 +25,14 @@ function(zv_label_test name label)
 endfunction()
 
 # zv_test_suite(NAME FOLDER LABEL DEPENDS ...): one GoogleTest executable of every .cpp in
-# FOLDER and its subfolders, labelled LABEL.
+# FOLDER and its subfolders, labelled LABEL, with the shared test support (tests/support).
 function(zv_test_suite name folder label)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
-    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} zv_test_support GTest::gtest GTest::gmock
+                                          GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name})
     zv_label_test(${name} ${label})
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fake_dialogs.h"
-#include "scoped_home.h"
+#include "support/fake_dialogs.h"
+#include "support/scoped_home.h"
 
 #include "app/main_window/main_form.h"
 #include "app/shell/main_window.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fake_dialogs.h"
-#include "scoped_home.h"
+#include "support/fake_dialogs.h"
+#include "support/scoped_home.h"
 
 #include "app/text_area/qt_text_area.h"
 #include "app/tracks/track_window.h"

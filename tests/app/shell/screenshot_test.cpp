@@ -5,7 +5,7 @@
 #include "app/shell/main_window.h"
 #include "app/text_area/qt_text_area.h"
 #include "app/tracks/track_window.h"
-#include "scoped_home.h"
+#include "support/scoped_home.h"
 
 #include <QFile>
 #include <QImage>

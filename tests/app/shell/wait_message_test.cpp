@@ -1,6 +1,6 @@
 // The real wait message of the main window: shown on the press of a long command's button,
 // centred in the form, and gone once the command (or the press) has ended.
-#include "scoped_home.h"
+#include "support/scoped_home.h"
 
 #include "app/main_window/control_ids.h"
 #include "app/main_window/main_form.h"

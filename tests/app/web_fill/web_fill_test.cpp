@@ -1,8 +1,8 @@
 // The "webgo" buttons of the main window and of a track window, through the real word service
 // fetching from the test's web site on loopback.
 #include "main_window_fixture.h"
+#include "support/web_fixtures.h"
 #include "track_window_fixture.h"
-#include "web/web_fixtures.h"
 
 #include "app/main_window/control_ids.h"
 #include "app/tracks/track_control_ids.h"

@@ -1,7 +1,7 @@
 // The track fader drawn from its channel and thumb pictures.
 #include "app/widgets/fader.h"
 
-#include "scoped_home.h"
+#include "support/scoped_home.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "app/widgets/form_controls.h"
 
 #include "app/widgets/image_button.h"
-#include "scoped_home.h"
+#include "support/scoped_home.h"
 
 #include <QCheckBox>
 #include <QDir>

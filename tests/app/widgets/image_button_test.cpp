@@ -1,6 +1,6 @@
 #include "app/widgets/image_button.h"
 
-#include "scoped_home.h"
+#include "support/scoped_home.h"
 
 #include <QApplication>
 #include <QDir>

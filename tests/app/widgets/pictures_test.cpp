@@ -2,7 +2,7 @@
 // double-size picture.
 #include "app/widgets/pictures.h"
 
-#include "scoped_home.h"
+#include "support/scoped_home.h"
 
 #include <QDir>
 #include <QImage>

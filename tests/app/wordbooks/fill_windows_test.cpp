@@ -1,6 +1,7 @@
 // The "fill" and "authors" buttons of the main window and of a track window, on a copy of the
 // real word database in the home folder.
 #include "main_window_fixture.h"
+#include "support/word_database_copy.h"
 
 #include "app/main_window/control_ids.h"
 #include "app/tracks/track_control_ids.h"
@@ -20,10 +21,7 @@ QStringList wordsOf(const QString& text) {
 
 class FillWindowsTest : public MainWindowTest {
   protected:
-    FillWindowsTest() {
-        QFile::copy(ZV_WORDS_DB, home_.path() + "/words54.db");
-        QFile(home_.path() + "/words54.db").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
+    FillWindowsTest() { test::copyRealWordDatabase((home_.path() + "/words54.db").toStdString()); }
     TrackWindow& track() {
         view().runCommand(ids::SHOW_TRACKS[0]);
         return *view().trackWindow(0);

@@ -1,6 +1,7 @@
 // The author text dialog with its wordbook tools, and the dialogs "Change Wordbook Name" and
 // "Load Wordbook From File", on a copy of the real word database.
-#include "fake_dialogs.h"
+#include "support/fake_dialogs.h"
+#include "support/word_database_copy.h"
 
 #include "app/widgets/image_button.h"
 #include "app/wordbooks/author_text_dialog.h"
@@ -34,9 +35,8 @@ class WordbookDialogsTest : public ::testing::Test {
   protected:
     // The copy is made before the dialog, which reads the wordbook list when it opens.
     static bool copyDatabase(const std::string& path) {
-        QFile::copy(ZV_WORDS_DB, QString::fromStdString(path));
-        return QFile(QString::fromStdString(path))
-            .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        test::copyRealWordDatabase(path);
+        return true;
     }
 
     QStringList entries(int list) {

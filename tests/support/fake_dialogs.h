@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/shell_dialogs.h"
+#include "support/recording_dialogs.h"
 
 #include <QDialog>
 #include <QFont>
@@ -14,17 +15,11 @@
 #include <string>
 #include <vector>
 
-// Answers every dialog in code and records what the program asked and showed.
-class FakeDialogs : public zv::ShellDialogs {
+// Answers every dialog in code and records what the program asked and showed: the messages
+// and the wait message as every test's dialogs record them, and in the same `events` the
+// questions ("question", "discard asked").
+class FakeDialogs : public zv::test::RecordingDialogsOf<zv::ShellDialogs> {
   public:
-    struct Message {
-        std::string text;
-        std::string caption;
-        bool operator==(const Message& other) const {
-            return text == other.text && caption == other.caption;
-        }
-    };
-
     // Answers; the defaults cancel every dialog and have no printer.
     QString openPath;
     std::optional<zv::FileType> fileType;
@@ -42,8 +37,6 @@ class FakeDialogs : public zv::ShellDialogs {
     bool yesNoAnswer = false;
 
     // Records.
-    std::vector<Message> messages;
-    std::vector<std::string> events; // "wait shown", "wait hidden", "message"
     QString openFilter;
     QString proposedName;
     QString saveFilter;
@@ -53,13 +46,6 @@ class FakeDialogs : public zv::ShellDialogs {
     std::vector<std::string> discardQuestions;
     std::vector<QString> dialogsShown; // window titles
     std::vector<Message> questions;
-
-    void showMessage(const std::string& text, const std::string& caption) override {
-        messages.push_back({text, caption});
-        events.push_back("message");
-    }
-    void showWaitMessage() override { events.push_back("wait shown"); }
-    void hideWaitMessage() override { events.push_back("wait hidden"); }
 
     QString openFileName(const QString& filter) override {
         openFilter = filter;

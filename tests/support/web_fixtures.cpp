@@ -1,4 +1,4 @@
-#include "web_fixtures.h"
+#include "support/web_fixtures.h"
 
 #include "fill/web_companion_service.h"
 
