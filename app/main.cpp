@@ -1,5 +1,5 @@
-#include "app/screenshot.h"
-#include "app/zivureduv_app.h"
+#include "app/shell/application.h"
+#include "app/shell/screenshot.h"
 #include "manual/man_page.h"
 #include "manual/program_sections.h"
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     // settled before the application starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
-    zv::Czivureduv4App zivureduv;
+    zv::Application zivureduv;
     if (!zivureduv.initInstance())
         return 1;
     if (screenshot) {

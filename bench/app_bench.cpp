@@ -1,11 +1,11 @@
 // The main window: start-up to a shown window, and each of its commands on a 10,000-word text,
 // the rich-text round trip through the Qt text area included. Runs on the off-screen platform.
-#include "../tests/app/fake_dialogs.h"
-#include "app/control_ids.h"
-#include "app/jumble.h"
-#include "app/main_form.h"
-#include "app/main_frame.h"
-#include "app/trackview.h"
+#include "app/board/board_window.h"
+#include "app/main_window/control_ids.h"
+#include "app/main_window/main_form.h"
+#include "app/shell/main_window.h"
+#include "app/tracks/track_window.h"
+#include "support/fake_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,7 +39,7 @@ struct Window {
         qputenv("ZIVUREDUV_HOME", home.path().toUtf8());
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
-        frame = std::make_unique<CMainFrame>(generator, std::move(fake));
+        frame = std::make_unique<MainWindow>(generator, std::move(fake));
         frame->show();
         QApplication::processEvents();
     }
@@ -48,7 +48,7 @@ struct Window {
     QTemporaryDir home;
     RandomGenerator generator;
     FakeDialogs* dialogs = nullptr;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainWindow> frame;
 };
 
 void BM_StartUpToShownWindow(benchmark::State& state) {
@@ -56,7 +56,7 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
     qputenv("ZIVUREDUV_HOME", home.path().toUtf8());
     for (auto _ : state) {
         RandomGenerator generator;
-        CMainFrame frame(generator, std::make_unique<FakeDialogs>());
+        MainWindow frame(generator, std::make_unique<FakeDialogs>());
         frame.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(frame.isVisible());
@@ -157,8 +157,8 @@ void BM_CutUpBoard(benchmark::State& state) {
         QElapsedTimer clock;
         double seconds = 0;
         QTimer::singleShot(0, [&] {
-            auto* board = qobject_cast<jumble*>(QApplication::activeModalWidget());
-            QObject::connect(board, &jumble::pageLoaded, board, [&, board] {
+            auto* board = qobject_cast<BoardWindow*>(QApplication::activeModalWidget());
+            QObject::connect(board, &BoardWindow::pageLoaded, board, [&, board] {
                 seconds = clock.nsecsElapsed() / 1e9;
                 board->reject();
             });

@@ -3,8 +3,8 @@
 #include "db/word_database.h"
 #include "effects/morpher.h"
 #include "effects/swapper.h"
-#include "engine/dialogs.h"
 #include "render/memory_text_area.h"
+#include "support/recording_dialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,13 +42,6 @@ const std::string& proseFor(const benchmark::State& state) {
     return text;
 }
 
-class QuietDialogs : public Dialogs {
-  public:
-    void showMessage(const std::string&, const std::string&) override {}
-    void showWaitMessage() override {}
-    void hideWaitMessage() override {}
-};
-
 // The whole command on an in-memory text area: RTF out, undo copy, plain text, replacement,
 // and the result converted and streamed back in.
 template <class Command> void runOnArea(benchmark::State& state, Command command) {
@@ -56,7 +49,7 @@ template <class Command> void runOnArea(benchmark::State& state, Command command
     MemoryTextArea area;
     area.setPlainText(text);
     const std::string rtf = area.rtf();
-    QuietDialogs dialogs;
+    test::RecordingDialogs dialogs;
     RandomGenerator generator;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,7 +1,6 @@
 // The fill commands on a copy of the real word database, and the wordbook loader on a 10 MB text
 // file of about 1.8 million words.
 #include "db/word_database.h"
-#include "engine/dialogs.h"
 #include "engine/random_generator.h"
 #include "fill/author_text_fill.h"
 #include "fill/random_word_fill.h"
@@ -9,10 +8,12 @@
 #include "fill/wordbook_fill.h"
 #include "fill/wordbook_loader.h"
 #include "render/memory_text_area.h"
+#include "support/recording_dialogs.h"
+#include "support/scratch_folder.h"
+#include "support/word_database_copy.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,24 +21,11 @@
 namespace zv {
 namespace {
 
-class NoDialogs : public Dialogs {
-  public:
-    void showMessage(const std::string&, const std::string&) override {}
-    void showWaitMessage() override {}
-    void hideWaitMessage() override {}
-};
-
 // A scratch folder holding a copy of the word database, removed at the end of the program.
 struct Scratch {
-    Scratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zv_fill_XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        database = (folder / "words54.db").string();
-        std::filesystem::copy_file(ZV_WORDS_DB, database);
-    }
-    ~Scratch() { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
-    std::string database;
+    Scratch() { test::copyRealWordDatabase(database); }
+    test::ScratchFolder folder;
+    std::string database = folder.file("words54.db");
 };
 
 Scratch& scratch() {
@@ -48,7 +36,7 @@ Scratch& scratch() {
 // Runs one fill again and again on a text area of its own.
 template <class Fill> void runFill(benchmark::State& state, const Fill& fill) {
     MemoryTextArea area;
-    NoDialogs dialogs;
+    test::RecordingDialogs dialogs;
     RandomGenerator generator;
     const FillTarget target{area, dialogs, scratch().database, LookupErrors::Silent};
     for (auto _ : state)
@@ -82,15 +70,15 @@ std::string proseFile(std::size_t bytes) {
 }
 
 std::string writeProseFile(const std::string& name, std::size_t bytes) {
-    const std::string path = (scratch().folder / name).string();
+    const std::string path = (scratch().folder.path() / name).string();
     if (!std::filesystem::exists(path))
         std::ofstream(path, std::ios::binary) << proseFile(bytes);
     return path;
 }
 
-// A new wordbook made from the file and loaded with it, as the authors dialog does it.
+// A new wordbook made from the file and loaded with it, as the author text dialog does it.
 NewWordbook loadedWordbook(const std::string& path) {
-    NoDialogs dialogs;
+    test::RecordingDialogs dialogs;
     const NewWordbook book = *nameNewWordbook(scratch().database, dialogs,
                                               std::filesystem::path(path).filename().string());
     WordbookLoad load{path, book.bookName, book.tableName};

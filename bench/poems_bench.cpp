@@ -4,6 +4,7 @@
 #include "db/word_database.h"
 #include "poems/poem_command.h"
 #include "render/memory_text_area.h"
+#include "support/recording_dialogs.h"
 #include "tests/poems/sample_prose.h"
 
 #include <benchmark/benchmark.h>
@@ -13,14 +14,6 @@ namespace {
 
 constexpr const char* TEXT = test::SAMPLE_PROSE;
 
-class QuietDialogs : public Dialogs {
-  public:
-    void showMessage(const std::string&, const std::string&) override { ++messages; }
-    void showWaitMessage() override {}
-    void hideWaitMessage() override {}
-    int messages = 0;
-};
-
 void BM_Poem(benchmark::State& state) {
     const PoemSettings settings{PoemKind(state.range(0)),
                                 {7, 7, state.range(1) ? RhymeMode::Alternate : RhymeMode::Pairs},
@@ -28,14 +21,14 @@ void BM_Poem(benchmark::State& state) {
     WordDatabase database;
     RandomGenerator generator;
     PoemState poemState;
-    QuietDialogs dialogs;
+    test::RecordingDialogs dialogs;
     PoemContext context{database, ZV_WORDS_DB, generator, poemState, dialogs};
     MemoryTextArea area;
     for (auto _ : state) {
         area.setPlainText(TEXT);
         benchmark::DoNotOptimize(runPoemCommand(area, context, settings));
     }
-    if (dialogs.messages > 0)
+    if (!dialogs.messages.empty())
         state.SkipWithError("the poem showed a message");
 }
 

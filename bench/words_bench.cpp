@@ -1,8 +1,8 @@
 // The web page fill: the word service's extraction, one round trip program → service → web
 // site, and 50 requests at once. The site is the test suite's own, on loopback.
-#include "web/web_fixtures.h"
+#include "support/recording_dialogs.h"
+#include "support/web_fixtures.h"
 
-#include "engine/dialogs.h"
 #include "fill/web_page_fill.h"
 #include "render/memory_text_area.h"
 #include "words_service/page_decoding.h"
@@ -14,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-class NoDialogs : public zv::Dialogs {
-  public:
-    void showMessage(const std::string&, const std::string&) override {}
-    void showWaitMessage() override {}
-    void hideWaitMessage() override {}
-};
 
 // The extraction of a page's words as the service does it: decoding, parse, words.
 void BM_PageWords(benchmark::State& state) {
@@ -35,7 +28,7 @@ BENCHMARK(BM_PageWords)->Arg(100)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 std::optional<std::string> fill(const std::string& path) {
     zv::MemoryTextArea area;
-    NoDialogs dialogs;
+    zv::test::RecordingDialogs dialogs;
     zv::WordServiceRoute route;
     route.host = testWordServiceHost();
     return zv::runWebPageFill(area, dialogs, FixtureSite::instance().host() + path, route);

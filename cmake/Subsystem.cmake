@@ -12,14 +12,15 @@ function(zv_subsystem name)
 endfunction()
 
 # How long a suite of each label may run before ctest stops it: the unit suites run in seconds,
-# the ones that start the word service, the windows or the web engine take longer, and the
-# package is built, checked and unpacked whole.
+# the ones that start the word service, the windows or the web engine take longer, the build's
+# own checks configure a scratch build, and the package is built, checked and unpacked whole.
 set(ZV_SUITE_TIMEOUT_unit 120)
 set(ZV_SUITE_TIMEOUT_data 300)
 set(ZV_SUITE_TIMEOUT_window 300)
 set(ZV_SUITE_TIMEOUT_browser 600)
 set(ZV_SUITE_TIMEOUT_cli 300)
 set(ZV_SUITE_TIMEOUT_package 900)
+set(ZV_SUITE_TIMEOUT_build 300)
 
 # zv_label_test(NAME LABEL): gives the test NAME its ctest label (`ctest -L unit`) and the
 # label's timeout.
@@ -31,13 +32,14 @@ function(zv_label_test name label)
 endfunction()
 
 # zv_test_suite(NAME FOLDER LABEL DEPENDS ...): one GoogleTest executable of every .cpp in
-# FOLDER, labelled LABEL.
+# FOLDER and its subfolders, labelled LABEL, with the shared test support (tests/support).
 function(zv_test_suite name folder label)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
-    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} zv_test_support GTest::gtest GTest::gmock
+                                          GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name})
     zv_label_test(${name} ${label})
 endfunction()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fake_dialogs.h"
-#include "scoped_home.h"
+#include "support/fake_dialogs.h"
+#include "support/scoped_home.h"
 
-#include "app/main_form.h"
-#include "app/main_frame.h"
+#include "app/main_window/main_form.h"
+#include "app/shell/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,12 +21,12 @@ class MainWindowTest : public ::testing::Test {
     MainWindowTest() {
         auto dialogs = std::make_unique<FakeDialogs>();
         dialogs_ = dialogs.get();
-        frame_ = std::make_unique<zv::CMainFrame>(generator_, std::move(dialogs));
+        frame_ = std::make_unique<zv::MainWindow>(generator_, std::move(dialogs));
         frame_->show();
         QApplication::setActiveWindow(frame_.get());
     }
 
-    zv::Czivureduv4View& view() { return frame_->view(); }
+    zv::MainForm& view() { return frame_->view(); }
     zv::QtTextArea& area() { return view().textArea(); }
     FakeDialogs& dialogs() { return *dialogs_; }
     template <class Widget> Widget* control(int id) { return view().control<Widget>(id); }
@@ -42,5 +42,5 @@ class MainWindowTest : public ::testing::Test {
     ScopedHome home_;
     zv::RandomGenerator generator_;
     FakeDialogs* dialogs_ = nullptr;
-    std::unique_ptr<zv::CMainFrame> frame_;
+    std::unique_ptr<zv::MainWindow> frame_;
 };

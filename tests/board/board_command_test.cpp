@@ -4,8 +4,8 @@
 
 #include "../app/main_window_fixture.h"
 
-#include "app/control_ids.h"
-#include "app/jumble.h"
+#include "app/board/board_window.h"
+#include "app/main_window/control_ids.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -23,12 +23,12 @@ TEST_F(BoardCommandTest, OpensTheBoardOnTheAreasWordsUntilBack) {
 
     bool pageShown = false;
     QTimer::singleShot(0, [&] {
-        auto* board = qobject_cast<jumble*>(QApplication::activeModalWidget());
+        auto* board = qobject_cast<BoardWindow*>(QApplication::activeModalWidget());
         if (!board)
             return;
-        QSignalSpy loaded(board, &jumble::pageLoaded);
+        QSignalSpy loaded(board, &BoardWindow::pageLoaded);
         pageShown = loaded.wait(BROWSER_TIMEOUT_MS) && loaded.first().first().toBool();
-        board->runCommand(jumbleids::BACK);
+        board->runCommand(boardids::BACK);
     });
     view().runCommand(ids::JUMBLE);
 

@@ -2,8 +2,8 @@
 // the text given, drawn once the page has loaded, and closed again.
 #include "board_window_fixture.h"
 
-#include "app/screenshot.h"
-#include "app/zivureduv_app.h"
+#include "app/shell/application.h"
+#include "app/shell/screenshot.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,7 +27,7 @@ class BoardScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(BoardScreenshotTest, DrawsTheBoardOfTheTextAndClosesIt) {
-    Czivureduv4App program;
+    Application program;
     ASSERT_TRUE(program.initInstance());
     const std::string path = folder.filePath("board.png").toStdString();
     std::string error;
@@ -44,7 +44,7 @@ TEST_F(BoardScreenshotTest, DrawsTheBoardOfTheTextAndClosesIt) {
 }
 
 TEST_F(BoardScreenshotTest, TooLittleTextIsReportedAndDrawsNothing) {
-    Czivureduv4App program;
+    Application program;
     ASSERT_TRUE(program.initInstance());
     const std::string path = folder.filePath("board.png").toStdString();
     std::string error;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../app/fake_dialogs.h"
-#include "../app/scoped_home.h"
+#include "support/fake_dialogs.h"
+#include "support/scoped_home.h"
 
 #include <QDir>
 #include <QFile>

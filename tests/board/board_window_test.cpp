@@ -3,8 +3,8 @@
 // the words in their new order, on screen and on the clipboard.
 #include "board_window_fixture.h"
 
-#include "app/image_button.h"
-#include "app/jumble.h"
+#include "app/board/board_window.h"
+#include "app/widgets/image_button.h"
 #include "engine/board_command.h"
 #include "engine/text_file.h"
 
@@ -22,9 +22,9 @@ class BoardWindowTest : public ::testing::Test {
         installBoardFiles(home.path());
         const QString page = home.path() + "/jumble/jumblepage.html";
         ASSERT_FALSE(writeTextFile(page.toStdString(), boardPageOf(words)));
-        window = std::make_unique<jumble>(page, owner);
+        window = std::make_unique<BoardWindow>(page, owner);
         ASSERT_TRUE(window->hasBrowser()) << window->browserError().toStdString();
-        QSignalSpy loaded(window.get(), &jumble::pageLoaded);
+        QSignalSpy loaded(window.get(), &BoardWindow::pageLoaded);
         window->show();
         ASSERT_TRUE(loaded.count() > 0 || loaded.wait(BROWSER_TIMEOUT_MS));
         ASSERT_TRUE(loaded.first().first().toBool());
@@ -32,7 +32,7 @@ class BoardWindowTest : public ::testing::Test {
     }
 
     QWebEngineView& view() {
-        return *qobject_cast<QWebEngineView*>(window->control(jumbleids::BROWSER));
+        return *qobject_cast<QWebEngineView*>(window->control(boardids::BROWSER));
     }
     FakeDialogs& windowDialogs() { return static_cast<FakeDialogs&>(window->dialogs()); }
     QVariant evaluate(const QString& script) { return ::evaluate(view(), script); }
@@ -65,7 +65,7 @@ class BoardWindowTest : public ::testing::Test {
 
     ScopedHome home;
     FakeDialogs owner;
-    std::unique_ptr<jumble> window;
+    std::unique_ptr<BoardWindow> window;
 };
 
 TEST_F(BoardWindowTest, LoadsWithEverySnipInItsPlace) {
@@ -84,11 +84,11 @@ TEST_F(BoardWindowTest, TheWindowHasItsDialogLayout) {
     EXPECT_EQ(window->windowTitle(), "Zivureduv Cut-up Board");
     EXPECT_EQ(window->size(), QSize(737, 501));
     EXPECT_EQ(view().geometry(), QRect(23, 26, 683, 424));
-    EXPECT_EQ(window->control(jumbleids::BACK)->geometry(), QRect(584, 453, 114, 24));
-    EXPECT_EQ(window->control(jumbleids::BACK)->toolTip(),
+    EXPECT_EQ(window->control(boardids::BACK)->geometry(), QRect(584, 453, 114, 24));
+    EXPECT_EQ(window->control(boardids::BACK)->toolTip(),
               "Close cut-up board and return to main screen");
     // "back" is drawn from its pictures and named for screen readers.
-    const auto* back = qobject_cast<ImageButton*>(window->control(jumbleids::BACK));
+    const auto* back = qobject_cast<ImageButton*>(window->control(boardids::BACK));
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->showsPictures());
     EXPECT_EQ(back->accessibleName(), "Back");

@@ -6,8 +6,8 @@
 #include "db/word_database.h"
 #include "engine/text_area_operations.h"
 #include "literal_replacements.h"
-#include "recording_dialogs.h"
 #include "render/memory_text_area.h"
+#include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ class LiteralAgreementTest : public ::testing::Test {
         MemoryTextArea area;
         area.setPlainText(text);
         const std::string plainText = plainTextOf(area);
-        RecordingDialogs dialogs;
+        test::RecordingDialogs dialogs;
         RandomGenerator generator;
         generator.srand(seed);
         const std::optional<std::string> result = command(area, dialogs, generator, ZV_WORDS_DB);

@@ -4,8 +4,8 @@
 #include "db/word_database.h"
 #include "engine/text_area_operations.h"
 #include "fixture_database.h"
-#include "recording_dialogs.h"
 #include "render/memory_text_area.h"
+#include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +37,14 @@ class WordReplacementCommandTest : public ::testing::Test {
         area.setPlainText(text);
         rtfBefore = area.rtf();
         area.undoCopy() = "{\\rtf1 an older undo copy}";
-        dialogs.events.clear();
+        dialogs.forget();
         generator.srand(1);
         return command.run(area, dialogs, generator, databasePath);
     }
 
     MemoryTextArea area;
     std::string rtfBefore;
-    RecordingDialogs dialogs;
+    test::RecordingDialogs dialogs;
     RandomGenerator generator;
     test::ScratchFolder folder;
 };
@@ -54,10 +54,11 @@ TEST_F(WordReplacementCommandTest, FewerThanTwoWordsStopWithTheMessageAfterTheUn
         for (const char* text : {"", "hello", "cat\ncat", "  \t \n  "}) {
             EXPECT_EQ(run(command, text, test::fixtureDatabasePath()), std::nullopt)
                 << command.name;
-            EXPECT_EQ(
-                dialogs.events,
-                (std::vector<std::string>{
-                    "wait hidden", "MINIMUM WORD COUNT NOT MET: Not enough words in text area."}))
+            EXPECT_EQ(dialogs.events, (std::vector<std::string>{"wait hidden", "message"}))
+                << command.name;
+            EXPECT_EQ(dialogs.messages,
+                      (std::vector<test::ShownMessage>{
+                          {"Not enough words in text area.", "MINIMUM WORD COUNT NOT MET"}}))
                 << command.name;
             EXPECT_EQ(area.rtf(), rtfBefore) << command.name;
             EXPECT_EQ(area.undoCopy(), rtfBefore) << command.name;
@@ -74,12 +75,15 @@ TEST_F(WordReplacementCommandTest, ADatabaseThatCannotBeReadIsReportedAndTheText
     for (const NamedCommand& command : COMMANDS) {
         for (const std::string& path : {missing, garbage, empty}) {
             EXPECT_EQ(run(command, "Hello cats", path), std::nullopt) << command.name << path;
-            ASSERT_EQ(dialogs.events.size(), 2u) << command.name << path;
-            EXPECT_EQ(dialogs.events[0], "wait hidden");
-            EXPECT_EQ(dialogs.events[1].rfind("db error: SQLITE_", 0) == 0 ||
-                          dialogs.events[1].rfind("db error: UNKNOWN_ERROR", 0) == 0,
+            EXPECT_EQ(dialogs.events, (std::vector<std::string>{"wait hidden", "message"}))
+                << command.name << path;
+            ASSERT_EQ(dialogs.messages.size(), 1u) << command.name << path;
+            const test::ShownMessage& shown = dialogs.messages[0];
+            EXPECT_EQ(shown.caption, "db error");
+            EXPECT_EQ(shown.text.rfind("SQLITE_", 0) == 0 ||
+                          shown.text.rfind("UNKNOWN_ERROR", 0) == 0,
                       true)
-                << dialogs.events[1];
+                << shown.text;
             EXPECT_EQ(plainTextOf(area), "Hello cats") << command.name << path;
             EXPECT_EQ(area.undoCopy(), rtfBefore) << command.name << path;
         }

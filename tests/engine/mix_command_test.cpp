@@ -2,25 +2,12 @@
 #include "engine/text_area_operations.h"
 #include "render/display_html.h"
 #include "render/memory_text_area.h"
+#include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
 
 namespace zv {
 namespace {
-
-class CountingDialogs : public Dialogs {
-  public:
-    void showMessage(const std::string& text, const std::string& caption) override {
-        ++messages;
-        lastMessage = {text, caption};
-    }
-    void showWaitMessage() override {}
-    void hideWaitMessage() override { ++waitsHidden; }
-
-    int messages = 0;
-    int waitsHidden = 0;
-    std::pair<std::string, std::string> lastMessage;
-};
 
 TrackInput trackOf(std::string text, int fader = 100, int snipSize = 1, bool glue = false) {
     TrackInput track;
@@ -44,7 +31,7 @@ class MixCommandTest : public ::testing::Test {
     }
 
     MemoryTextArea mainArea;
-    CountingDialogs dialogs;
+    test::RecordingDialogs dialogs;
     RandomGenerator generator;
     std::string oldRtf;
 };
@@ -53,8 +40,8 @@ TEST_F(MixCommandTest, ShowsTheMixWithSpacesCollapsedAndUndoBringsTheOldTextBack
     const TrackInputs tracks = {trackOf("a b c"), trackOf("x  y", 100, 2)};
     EXPECT_EQ(mix(tracks, {false, true}), "a x b y ");
     EXPECT_EQ(plainTextOf(mainArea), "a x b y ");
-    EXPECT_EQ(dialogs.waitsHidden, 1);
-    EXPECT_EQ(dialogs.messages, 0); // no minimum-text check
+    EXPECT_EQ(dialogs.count("wait hidden"), 1);
+    EXPECT_EQ(dialogs.messages.size(), 0u); // no minimum-text check
     restoreUndo(mainArea);
     EXPECT_EQ(mainArea.rtf(), oldRtf);
 }
@@ -92,14 +79,14 @@ TEST_F(MixCommandTest, EveryFaderAtZeroSaysSoAndLeavesTheAreaAndItsUndoCopyAlone
     EXPECT_EQ(mix({trackOf("a b", 0), trackOf("c", 0)}), std::nullopt);
     EXPECT_EQ(mainArea.rtf(), oldRtf);
     EXPECT_EQ(mainArea.undoCopy(), "earlier");
-    EXPECT_EQ(dialogs.waitsHidden, 1);
-    EXPECT_EQ(dialogs.messages, 1);
-    EXPECT_EQ(dialogs.lastMessage,
-              std::make_pair(std::string("Every track that is on has its fader at Min."),
-                             std::string("NOTHING TO MIX")));
+    EXPECT_EQ(dialogs.count("wait hidden"), 1);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(
+        dialogs.messages.back(),
+        (test::ShownMessage{"Every track that is on has its fader at Min.", "NOTHING TO MIX"}));
     // The sequential mix ignores the faders.
     EXPECT_EQ(mix({trackOf("a b", 0), trackOf("c", 0)}, {false, true}), "a c b c ");
-    EXPECT_EQ(dialogs.messages, 1);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST_F(MixCommandTest, AMixTooLargeIsRefusedWithAMessageAndTheAreaKept) {
@@ -109,13 +96,13 @@ TEST_F(MixCommandTest, AMixTooLargeIsRefusedWithAMessageAndTheAreaKept) {
         words += " a";
     const TrackInputs tracks = {trackOf(std::string(64 * 1024, 'x')), trackOf(words)};
     EXPECT_EQ(mix(tracks, {false, true}), std::nullopt);
-    EXPECT_EQ(dialogs.messages, 1);
-    EXPECT_EQ(dialogs.lastMessage,
-              std::make_pair(std::string("The mix would be too large: more than 256 MB of text."),
-                             std::string("MIX TOO LARGE")));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages.back(),
+              (test::ShownMessage{"The mix would be too large: more than 256 MB of text.",
+                                  "MIX TOO LARGE"}));
     EXPECT_EQ(mainArea.rtf(), oldRtf);
     EXPECT_EQ(mainArea.undoCopy(), "earlier");
-    EXPECT_EQ(dialogs.waitsHidden, 1);
+    EXPECT_EQ(dialogs.count("wait hidden"), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/board_command.h"
 #include "engine/ransom_note_command.h"
 #include "render/memory_text_area.h"
+#include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,6 @@ namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingDialogs : public Dialogs {
-  public:
-    void showMessage(const std::string& text, const std::string& caption) override {
-        messages.push_back(text + " | " + caption);
-    }
-    void showWaitMessage() override {}
-    void hideWaitMessage() override {}
-
-    std::vector<std::string> messages;
-};
 
 std::string fileText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -45,7 +35,7 @@ class PageCommandTest : public ::testing::Test {
 
     fs::path folder;
     MemoryTextArea area;
-    RecordingDialogs dialogs;
+    test::RecordingDialogs dialogs;
 };
 
 TEST_F(PageCommandTest, BoardPageCutsTheTextAtSingleSpaces) {
@@ -80,8 +70,8 @@ TEST_F(PageCommandTest, BoardNeedsTwoHundredCharactersOfRichText) {
     ASSERT_LT(area.rtf().size(), BOARD_MIN_RTF_LENGTH);
     const fs::path page = folder / "jumblepage.html";
     EXPECT_FALSE(writeBoardPage(area, dialogs, page.string()));
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{
-                                    "Not enough words in text area. | MINIMUM WORD COUNT NOT MET"});
+    EXPECT_EQ(dialogs.messages, (std::vector<test::ShownMessage>{{"Not enough words in text area.",
+                                                                  "MINIMUM WORD COUNT NOT MET"}}));
     EXPECT_FALSE(fs::exists(page));
     EXPECT_TRUE(area.undoCopy().empty());
 }
@@ -91,8 +81,8 @@ TEST_F(PageCommandTest, PagesThatCannotBeWrittenGiveTheFileError) {
     const std::string missing = (folder / "jumble" / "page.html").string();
     EXPECT_FALSE(writeBoardPage(area, dialogs, missing));
     EXPECT_FALSE(writeRansomNotePage(area, dialogs, missing));
-    const std::string message = missing + " contains an invalid path. | Zivureduv";
-    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{message, message}));
+    const test::ShownMessage message{missing + " contains an invalid path.", "Zivureduv"};
+    EXPECT_EQ(dialogs.messages, (std::vector<test::ShownMessage>{message, message}));
 }
 
 // A link planted where a page goes would have the page replace a file elsewhere.

@@ -8,6 +8,7 @@
 #include "engine/word_statistics.h"
 #include "render/display_html.h"
 #include "render/memory_text_area.h"
+#include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,6 @@ namespace zv {
 namespace {
 
 using Events = std::vector<std::string>;
-
-class RecordingDialogs : public Dialogs {
-  public:
-    explicit RecordingDialogs(Events& events) : events_(events) {}
-    void showMessage(const std::string& text, const std::string& caption) override {
-        events_.push_back("message " + text + " | " + caption);
-    }
-    void showWaitMessage() override { events_.push_back("show wait"); }
-    void hideWaitMessage() override { events_.push_back("hide wait"); }
-
-  private:
-    Events& events_;
-};
 
 // An area that keeps its rich-text form exactly as it was put in, as a terse control would,
 // and records what is done to it.
@@ -53,12 +41,14 @@ class VerbatimTextArea : public TextArea {
 };
 
 const std::string SHORT_RTF = "{\\rtf1 a}";
-const std::string MESSAGE = "message Not enough words in text area. | MINIMUM WORD COUNT NOT MET";
+const test::ShownMessage TOO_LITTLE_TEXT{"Not enough words in text area.",
+                                         "MINIMUM WORD COUNT NOT MET"};
 
 class TextCommandTest : public ::testing::Test {
   protected:
-    Events events;
-    RecordingDialogs dialogs{events};
+    test::RecordingDialogs dialogs;
+    // The area's doings and the dialogs' in one order: the areas record into the dialogs' events.
+    Events& events = dialogs.events;
     RandomGenerator generator;
 };
 
@@ -68,7 +58,10 @@ TEST_F(TextCommandTest, TooLittleTextStopsWithTheMessageAndLeavesTheAreaAlone) {
     ASSERT_LT(SHORT_RTF.size(), MIN_TEXT_LENGTH);
     EXPECT_EQ(runShuffle(area, dialogs, generator, ShuffleMode::Words, 1), std::nullopt);
     EXPECT_EQ(runWordStatistics(area, dialogs, StatisticsForm::Report, false), std::nullopt);
-    EXPECT_EQ(events, (Events{"scroll", "hide wait", MESSAGE, "scroll", "hide wait", MESSAGE}));
+    EXPECT_EQ(events,
+              (Events{"scroll", "wait hidden", "message", "scroll", "wait hidden", "message"}));
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<test::ShownMessage>{TOO_LITTLE_TEXT, TOO_LITTLE_TEXT}));
     EXPECT_EQ(area.rtf(), SHORT_RTF);
     EXPECT_EQ(area.undoCopy(), "earlier");
     EXPECT_EQ(generator.rand(), 41) << "no draw was made";
@@ -82,10 +75,13 @@ TEST_F(TextCommandTest, AnAreaWithoutAWordStopsWithTheMessageAndLeavesTheAreaAlo
         area.undoCopy() = "earlier";
         const std::string rtf = area.rtf();
         ASSERT_TRUE(hasMinimumText(rtf));
-        events.clear();
+        dialogs.forget();
         EXPECT_EQ(runShuffle(area, dialogs, generator, ShuffleMode::Sentences, 1), std::nullopt);
         EXPECT_EQ(runWordStatistics(area, dialogs, StatisticsForm::Report, true), std::nullopt);
-        EXPECT_EQ(events, (Events{"hide wait", MESSAGE, "hide wait", MESSAGE}))
+        EXPECT_EQ(events, (Events{"wait hidden", "message", "wait hidden", "message"}))
+            << '"' << text << '"';
+        EXPECT_EQ(dialogs.messages,
+                  (std::vector<test::ShownMessage>{TOO_LITTLE_TEXT, TOO_LITTLE_TEXT}))
             << '"' << text << '"';
         EXPECT_EQ(area.rtf(), rtf);
         EXPECT_EQ(area.undoCopy(), "earlier");
@@ -107,7 +103,7 @@ TEST_F(TextCommandTest, EachCommandShowsItsResultInItsOwnOrder) {
     } cases[] = {
         {"shuffle",
          [&](TextArea& area) { runShuffle(area, dialogs, generator, ShuffleMode::Words, 2); },
-         {"scroll", "hide wait", "set"}},
+         {"scroll", "wait hidden", "set"}},
         {"stats",
          [&](TextArea& area) {
              runWordStatistics(area, dialogs, StatisticsForm::WordsOnly, false);
@@ -115,10 +111,10 @@ TEST_F(TextCommandTest, EachCommandShowsItsResultInItsOwnOrder) {
          {"set"}},
         {"shred",
          [&](TextArea& area) { runShredder(area, dialogs, FragmentType::Suffix, 4); },
-         {"set", "scroll", "hide wait"}},
+         {"set", "scroll", "wait hidden"}},
     };
     for (const auto& c : cases) {
-        events.clear();
+        dialogs.forget();
         VerbatimTextArea area(events, rtf);
         c.run(area);
         EXPECT_EQ(events, c.events) << c.command;
@@ -127,8 +123,9 @@ TEST_F(TextCommandTest, EachCommandShowsItsResultInItsOwnOrder) {
 }
 
 TEST_F(TextCommandTest, AResultThatCannotBeShownLeavesTheAreaAndItsUndoCopy) {
-    const std::string cannotShow = "message The result could not be shown: the text holds a "
-                                   "closing tag without its opening tag. | Zivureduv";
+    const test::ShownMessage cannotShow{"The result could not be shown: the text holds a closing "
+                                        "tag without its opening tag.",
+                                        "Zivureduv"};
     const struct {
         const char* command;
         std::string rtf;
@@ -140,30 +137,31 @@ TEST_F(TextCommandTest, AResultThatCannotBeShownLeavesTheAreaAndItsUndoCopy) {
          [&](TextArea& area) {
              return runShuffle(area, dialogs, generator, ShuffleMode::Words, 1);
          },
-         {"scroll", "hide wait", cannotShow}},
+         {"scroll", "wait hidden", "message"}},
         {"shuffle inside sentences",
          "{\\rtf1 Keep a</span>b here. And there.}",
          [&](TextArea& area) {
              return runShuffle(area, dialogs, generator, ShuffleMode::InsideSentences, 1);
          },
-         {"scroll", "hide wait", cannotShow}},
+         {"scroll", "wait hidden", "message"}},
         {"stats",
          "{\\rtf1 one two </font> three}",
          [&](TextArea& area) {
              return runWordStatistics(area, dialogs, StatisticsForm::WordsOnly, false);
          },
-         {cannotShow}},
+         {"message"}},
         {"shred",
          "{\\rtf1 one </span>}",
          [&](TextArea& area) { return runShredder(area, dialogs, FragmentType::Prefix, 7); },
-         {"scroll", "hide wait", cannotShow}},
+         {"scroll", "wait hidden", "message"}},
     };
     for (const auto& c : cases) {
-        events.clear();
+        dialogs.forget();
         VerbatimTextArea area(events, c.rtf);
         area.undoCopy() = "earlier";
         EXPECT_EQ(c.run(area), std::nullopt) << c.command;
         EXPECT_EQ(events, c.events) << c.command;
+        EXPECT_EQ(dialogs.messages, std::vector<test::ShownMessage>{cannotShow}) << c.command;
         EXPECT_EQ(area.rtf(), c.rtf) << c.command;
         EXPECT_EQ(area.undoCopy(), "earlier") << c.command;
     }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
+#include "support/word_database_copy.h"
 
 #include "db/word_database.h"
-#include "engine/dialogs.h"
 #include "engine/random_generator.h"
 #include "fill/fill_target.h"
 #include "render/memory_text_area.h"
@@ -16,33 +17,12 @@
 
 namespace zv::test {
 
-// Records every message and wait-message event; answers no question.
-class RecordingDialogs : public Dialogs {
-  public:
-    struct Message {
-        std::string text;
-        std::string caption;
-        bool operator==(const Message& other) const {
-            return text == other.text && caption == other.caption;
-        }
-    };
-    void showMessage(const std::string& text, const std::string& caption) override {
-        messages.push_back({text, caption});
-        events.push_back("message");
-    }
-    void showWaitMessage() override { events.push_back("wait shown"); }
-    void hideWaitMessage() override { events.push_back("wait hidden"); }
-
-    std::vector<Message> messages;
-    std::vector<std::string> events;
-};
-
 // A copy of the real word database in a scratch folder of the test's own, and a text area
 // holding "old text" to pour into.
 class FillFixture : public ::testing::Test {
   protected:
     FillFixture() {
-        std::filesystem::copy_file(ZV_WORDS_DB, databasePath);
+        copyRealWordDatabase(databasePath);
         area.setPlainText("old text");
         oldRtf = area.rtf();
     }

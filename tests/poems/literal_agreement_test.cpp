@@ -76,7 +76,7 @@ class LiteralAgreement : public ::testing::Test {
     WordDatabase literalDatabase;
     RandomGenerator generator;
     PoemState state;
-    test::RecordedDialogs dialogs;
+    test::RecordingDialogs dialogs;
     PoemContext context{database, ZV_WORDS_DB, generator, state, dialogs};
     MemoryTextArea area;
 };

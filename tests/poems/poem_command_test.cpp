@@ -104,7 +104,7 @@ TEST_F(PoemCommand, RegularChecksTheRichTextLengthInTheWindowOnly) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Not enough words in text area.");
     EXPECT_EQ(dialogs.messages[0].caption, "MINIMUM WORD COUNT NOT MET");
-    EXPECT_EQ(dialogs.waitHidden, 1);
+    EXPECT_EQ(dialogs.count("wait hidden"), 1);
     EXPECT_EQ(area.rtf(), before);
     EXPECT_EQ(area.undoCopy(), "older");
     // The other kinds, and the Regular poem without the check, build from the empty text alone.

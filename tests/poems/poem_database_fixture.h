@@ -4,6 +4,7 @@
 #include "db/word_database.h"
 #include "db/word_schema.h"
 #include "poems/poem_context.h"
+#include "support/recording_dialogs.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,23 +13,6 @@
 #include <vector>
 
 namespace zv::test {
-
-// The messages a poem shows, in order.
-class RecordedDialogs : public Dialogs {
-  public:
-    struct Message {
-        std::string text;
-        std::string caption;
-    };
-    void showMessage(const std::string& text, const std::string& caption) override {
-        messages.push_back({text, caption});
-    }
-    void showWaitMessage() override {}
-    void hideWaitMessage() override { ++waitHidden; }
-
-    std::vector<Message> messages;
-    int waitHidden = 0;
-};
 
 // A small word database made through the program's schema. Every word sits above ID 40000, out
 // of reach of the random lower bound of the random-word queries (at most 32767), so those
@@ -96,7 +80,7 @@ class PoemDatabaseTest : public ::testing::Test {
     WordDatabase database;
     RandomGenerator generator;
     PoemState state;
-    RecordedDialogs dialogs;
+    RecordingDialogs dialogs;
     PoemContext context{database, "", generator, state, dialogs};
 };
 

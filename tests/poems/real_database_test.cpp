@@ -68,7 +68,7 @@ class RealDatabase : public ::testing::Test {
     WordDatabase database;
     RandomGenerator generator;
     PoemState state;
-    test::RecordedDialogs dialogs;
+    test::RecordingDialogs dialogs;
     PoemContext context{database, ZV_WORDS_DB, generator, state, dialogs};
     MemoryTextArea area;
 };

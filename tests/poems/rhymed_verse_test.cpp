@@ -49,7 +49,7 @@ TEST_F(RhymedVerse, CoupletsOfSevenBeats) {
     RandomGenerator expected = afterDraws(5, 4);
     EXPECT_EQ(generator.rand(), expected.rand());
     EXPECT_FALSE(database.isOpen());
-    EXPECT_EQ(dialogs.waitHidden, 1);
+    EXPECT_EQ(dialogs.count("wait hidden"), 1);
 }
 
 TEST_F(RhymedVerse, ShownInTheAreaOneLinePerBreak) {
@@ -138,7 +138,7 @@ TEST_F(RhymedVerse, FailuresShowTheirMessageAndLeaveTheArea) {
         EXPECT_EQ(area.displayLines(), std::vector<std::string>{"before"});
         EXPECT_FALSE(database.isOpen());
     }
-    EXPECT_EQ(dialogs.waitHidden, 4);
+    EXPECT_EQ(dialogs.count("wait hidden"), 4);
 }
 
 TEST_F(RhymedVerse, ReadsOnlyTheFirst800Characters) {

@@ -1,5 +1,5 @@
 // zivureduv-cli webfill, run as a user runs it.
-#include "web_fixtures.h"
+#include "support/web_fixtures.h"
 
 #include <gtest/gtest.h>
 

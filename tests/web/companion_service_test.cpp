@@ -71,8 +71,10 @@ TEST(CompanionService, WithoutAServiceToStartTheRequestFailsWithTheMessage) {
     route.host = host;
     route.companion = &companion;
     EXPECT_EQ(zv::runWebPageFill(area, dialogs, "example.com", route), std::nullopt);
-    EXPECT_EQ(dialogs.events.back(), "message: Could not access web page:\nCheck URL or web "
-                                     "connection. | Server Connect Error");
+    EXPECT_EQ(dialogs.events.back(), "message");
+    EXPECT_EQ(dialogs.messages.back(),
+              (zv::test::ShownMessage{"Could not access web page:\nCheck URL or web connection.",
+                                      "Server Connect Error"}));
 }
 
 } // namespace

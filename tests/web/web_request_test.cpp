@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const CONNECT_ERROR =
-    "message: Could not access web page:\nCheck URL or web connection. | Server Connect Error";
+const zv::test::ShownMessage CONNECT_ERROR{
+    "Could not access web page:\nCheck URL or web connection.", "Server Connect Error"};
 
 class WebRequestTest : public ::testing::Test {
   protected:
@@ -93,10 +93,10 @@ TEST_F(WebRequestTest, AnAnswerOfAnotherStatusIsAFailureThatKeepsTheText) {
     EXPECT_EQ(fill("error"), std::nullopt);
     EXPECT_EQ(area_.rtf(), before);
     EXPECT_EQ(area_.undoCopy(), "kept undo");
-    EXPECT_EQ(dialogs_.events,
-              (std::vector<std::string>{"wait shown", "wait hidden",
-                                        "message: Could not access web page:\n<p>Server error "
-                                        "page</p> | Server Connect Error"}));
+    EXPECT_EQ(dialogs_.events, (std::vector<std::string>{"wait shown", "wait hidden", "message"}));
+    EXPECT_EQ(dialogs_.messages, (std::vector<zv::test::ShownMessage>{
+                                     {"Could not access web page:\n<p>Server error page</p>",
+                                      "Server Connect Error"}}));
 }
 
 // Whatever answers on the service's port cannot grow the program without bound.
@@ -117,9 +117,10 @@ TEST_F(WebRequestTest, AFailedExchangeShowsTheMessageAndKeepsTheText) {
     EXPECT_EQ(fill("slow"), std::nullopt);
     EXPECT_EQ(area_.rtf(), before);
     EXPECT_EQ(area_.undoCopy(), "kept undo");
-    EXPECT_EQ(dialogs_.events,
-              (std::vector<std::string>{"wait shown", "wait hidden", CONNECT_ERROR, "wait shown",
-                                        "wait hidden", CONNECT_ERROR}));
+    EXPECT_EQ(dialogs_.events, (std::vector<std::string>{"wait shown", "wait hidden", "message",
+                                                         "wait shown", "wait hidden", "message"}));
+    EXPECT_EQ(dialogs_.messages,
+              (std::vector<zv::test::ShownMessage>{CONNECT_ERROR, CONNECT_ERROR}));
 }
 
 TEST_F(WebRequestTest, RunsTheRequestInsideTheWait) {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/board/board_browser.h"
+
+// The one function the board browser library exports, looked up by this name when it loads.
+#define ZV_BOARD_BROWSER_ENTRY "zvCreateBoardBrowser"
+using CreateBoardBrowserFunction = QWidget* (*)(QWidget* parent, const QUrl& page,
+                                                zv::BoardBrowserHooks hooks);

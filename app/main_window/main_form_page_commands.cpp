@@ -1,0 +1,31 @@
+// The commands that make web pages of the main text area: the cut-up board, shown in its own
+// window, and the ransom note, opened in the person's web browser.
+#include "app/board/board_window.h"
+#include "app/main_window/main_form.h"
+#include "engine/board_command.h"
+#include "engine/ransom_note_command.h"
+
+namespace zv {
+
+void MainForm::jumbleCommand() {
+    const QString pagePath = homeFolder_ + "/jumble/jumblepage.html";
+    if (!writeBoardPage(*textArea_, dialogs_, pagePath.toStdString()))
+        return;
+    BoardWindow board(pagePath, dialogs_, this);
+    if (!board.hasBrowser()) {
+        dialogs_.showMessage("The cut-up board cannot be shown without its web browser: " +
+                                 board.browserError().toStdString(),
+                             "Zivureduv Cut-up Board");
+        return;
+    }
+    board.exec();
+}
+
+void MainForm::ransomNoteCommand() {
+    const QString pagePath = homeFolder_ + "/ransomnote/ransompage.html";
+    // Whether the page opens is up to the system; a failure there goes unreported.
+    if (writeRansomNotePage(*textArea_, dialogs_, pagePath.toStdString()))
+        dialogs_.openUrl(QUrl::fromLocalFile(pagePath));
+}
+
+} // namespace zv

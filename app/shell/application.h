@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/shell/shell_dialogs.h"
+#include "engine/random_generator.h"
+
+#include <memory>
+
+namespace zv {
+
+class MainWindow;
+
+// The application object: settings, the home folder, the one random generator and the main
+// window. A QApplication must exist first.
+class Application {
+  public:
+    // Without `dialogs` the main window shows the real dialogs.
+    explicit Application(std::unique_ptr<ShellDialogs> dialogs = nullptr);
+    ~Application();
+
+    // Sets up the home folder and shows the main window at (50, 50); a home folder that
+    // cannot be set up is reported in a message box, and the program starts all the same.
+    // False when the program cannot start.
+    bool initInstance();
+
+    MainWindow& mainWindow() { return *window_; }
+    RandomGenerator& generator() { return generator_; }
+
+  private:
+    std::unique_ptr<ShellDialogs> dialogs_; // until the main window takes them
+    RandomGenerator generator_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+} // namespace zv

@@ -1,0 +1,116 @@
+#include "app/text_area/qt_text_area.h"
+
+#include "app/text_area/text_document_mapping.h"
+#include "render/rtf_importer.h"
+#include "render/rtf_writer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace zv {
+namespace {
+
+Colour colourOf(const QColor& colour) {
+    return rgb(colour.red(), colour.green(), colour.blue());
+}
+
+} // namespace
+
+QtTextArea::QtTextArea(QWidget* parent) : QTextEdit(parent), chosenFont_(QApplication::font()) {}
+
+std::string QtTextArea::rtf() const {
+    return writeRtf(styledDocumentOf(*document()));
+}
+
+void QtTextArea::setRtf(const std::string& rtf) {
+    replaceContent(*document(), importRtf(rtf));
+}
+
+void QtTextArea::selectAll() {
+    QTextEdit::selectAll();
+}
+
+void QtTextArea::scrollToTop() {
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+std::vector<std::string> QtTextArea::displayLines() const {
+    // Asking for the document's size finishes its layout, which otherwise happens lazily.
+    document()->documentLayout()->documentSize();
+    // As in the rich-text control, a line cut by a line break ends with "\v" and the last line
+    // of every paragraph but the last ends with the paragraph mark "\r".
+    std::vector<std::string> lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            std::string lineText = text.mid(line.textStart(), line.textLength())
+                                       .replace(QChar::LineSeparator, u'\v')
+                                       .toStdString();
+            if (i == layout->lineCount() - 1 && block.next().isValid()) {
+                lineText += '\r';
+            }
+            lines.push_back(std::move(lineText));
+        }
+    }
+    return lines;
+}
+
+SystemLook QtTextArea::systemLook() const {
+    SystemLook look;
+    const QFont guiFont = QApplication::font();
+    const int pixels = guiFont.pixelSize() > 0
+                           ? guiFont.pixelSize()
+                           : qRound(guiFont.pointSizeF() * logicalDpiY() / 72.0);
+    // A negative height is a character height in pixels.
+    look.guiFont = FontDescription{guiFont.family().toStdString(), -pixels};
+    look.pixelsPerInch = logicalDpiX();
+    const QPalette palette = QApplication::palette();
+    look.window = colourOf(palette.color(QPalette::Window));
+    look.windowText = colourOf(palette.color(QPalette::WindowText));
+    look.buttonFace = colourOf(palette.color(QPalette::Button));
+    look.buttonText = colourOf(palette.color(QPalette::ButtonText));
+    return look;
+}
+
+FontDescription QtTextArea::chosenFont() const {
+    const int halfPoints = qRound(chosenFont_.pointSizeF() * 2);
+    return FontDescription{chosenFont_.family().toStdString(), halfPoints / 2, halfPoints,
+                           chosenFont_.bold(), chosenFont_.italic()};
+}
+
+void QtTextArea::setChosenFont(const QFont& font) {
+    chosenFont_ = font;
+    document()->setDefaultFont(font);
+    mergeCurrentCharFormat(chosenFormat());
+}
+
+QTextCharFormat QtTextArea::chosenFormat() const {
+    QTextCharFormat format;
+    format.setFontFamilies({chosenFont_.family()});
+    format.setFontPointSize(chosenFont_.pointSizeF());
+    format.setFontWeight(chosenFont_.bold() ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chosenFont_.italic());
+    return format;
+}
+
+bool QtTextArea::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText();
+}
+
+void QtTextArea::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(source->text(), chosenFormat());
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+} // namespace zv
