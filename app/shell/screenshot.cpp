@@ -65,9 +65,9 @@ std::unique_ptr<QDialog> wordbookDialog(const std::string& name, MainForm& view,
     if (name == "bookname")
         return std::make_unique<WordbookNameDialog>(&view);
     if (name == "customwait")
-        return std::make_unique<WordbookLoadDialog>(
-            NewWordbook{"wordbook", "wordbook1"}, "",
-            databasePath(view.homeFolder().toStdString()), dialogs, &view);
+        return std::make_unique<WordbookLoadDialog>(NewWordbook{"wordbook", "wordbook1"}, "",
+                                                    databasePath(view.homeFolder().toStdString()),
+                                                    dialogs, &view);
     return nullptr;
 }
 

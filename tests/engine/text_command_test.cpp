@@ -171,7 +171,7 @@ TEST_F(TextCommandTest, AResultThatCannotBeShownLeavesTheAreaAndItsUndoCopy) {
 // were and the command says why.
 TEST_F(TextCommandTest, RunningOutOfMemoryLeavesTheAreaAndItsUndoCopy) {
     const std::string rtf = "{\\rtf1 one two three four five six seven}";
-    const std::string outOfMemory = "message Not enough memory for this text. | Not Enough Memory";
+    const test::ShownMessage outOfMemory{"Not enough memory for this text.", "Not Enough Memory"};
     const struct {
         const char* shown;
         FinishEditOrder finish;
@@ -179,14 +179,14 @@ TEST_F(TextCommandTest, RunningOutOfMemoryLeavesTheAreaAndItsUndoCopy) {
     } cases[] = {
         {"finishing after the display",
          FinishEditOrder::AfterDisplay,
-         {"scroll", "hide wait", outOfMemory}},
+         {"scroll", "wait hidden", "message"}},
         {"finishing before the display",
          FinishEditOrder::BeforeDisplay,
-         {"scroll", "hide wait", outOfMemory}},
-        {"never finishing", FinishEditOrder::Never, {outOfMemory}},
+         {"scroll", "wait hidden", "message"}},
+        {"never finishing", FinishEditOrder::Never, {"message"}},
     };
     for (const auto& c : cases) {
-        events.clear();
+        dialogs.forget();
         VerbatimTextArea area(events, rtf);
         area.undoCopy() = "earlier";
         TextCommandFrame frame;
@@ -196,6 +196,7 @@ TEST_F(TextCommandTest, RunningOutOfMemoryLeavesTheAreaAndItsUndoCopy) {
             [](std::string_view) -> std::optional<std::string> { throw std::bad_alloc(); });
         EXPECT_EQ(result, std::nullopt) << c.shown;
         EXPECT_EQ(events, c.events) << c.shown;
+        EXPECT_EQ(dialogs.messages, std::vector<test::ShownMessage>{outOfMemory}) << c.shown;
         EXPECT_EQ(area.rtf(), rtf) << c.shown;
         EXPECT_EQ(area.undoCopy(), "earlier") << c.shown;
     }

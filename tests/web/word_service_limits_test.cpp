@@ -1,7 +1,7 @@
 // What the word service refuses to do for a client: reach internal addresses when it listens
 // beyond loopback, fetch through itself, take on more pages than it can hold, or keep a
 // connection that sends no request.
-#include "web_fixtures.h"
+#include "support/web_fixtures.h"
 
 #include "words_service/address_rules.h"
 #include "words_service/fetch_pool.h"

@@ -188,8 +188,8 @@ TEST(DialogLooks, TheWordbookDialogsButtonsHaveTheirPicturesNamesAndTooltips) {
     WordbookNameDialog nameWindow(nullptr);
     expectLooks(nameWindow, nameWindow,
                 {{{1}, "authorok", nullptr}, {{2}, "authorcancel", nullptr}});
-    WordbookLoadDialog loadWindow({"book", "book1"}, "/nowhere/book.txt", "/nowhere/words54.db", dialogs,
-                          nullptr);
+    WordbookLoadDialog loadWindow({"book", "book1"}, "/nowhere/book.txt", "/nowhere/words54.db",
+                                  dialogs, nullptr);
     expectLooks(loadWindow, loadWindow,
                 {{{1011}, "startload", nullptr}, {{1010}, "stopload", nullptr}});
 }
@@ -201,8 +201,8 @@ TEST(DialogLooks, TheWordbookDialogsLieOnTheirBackground) {
     ASSERT_FALSE(background.isNull());
     AuthorTextDialog authorsWindow("/nowhere/words54.db", dialogs, nullptr);
     WordbookNameDialog nameWindow(nullptr);
-    WordbookLoadDialog loadWindow({"book", "book1"}, "/nowhere/book.txt", "/nowhere/words54.db", dialogs,
-                          nullptr);
+    WordbookLoadDialog loadWindow({"book", "book1"}, "/nowhere/book.txt", "/nowhere/words54.db",
+                                  dialogs, nullptr);
     for (QWidget* window :
          std::initializer_list<QWidget*>{&authorsWindow, &nameWindow, &loadWindow}) {
         // The picture stretched over the window: its top-left corner shows in the window's.

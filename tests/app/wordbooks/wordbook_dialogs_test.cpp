@@ -284,8 +284,8 @@ class CustomWaitTest : public WordbookDialogsTest {
         QByteArray file;
         for (int line = 0; line < lines; ++line)
             file += "one two three four five six seven eight nine ten\n";
-        auto window = std::make_unique<WordbookLoadDialog>(big, writeFile("big.txt", file).toStdString(),
-                                                   databasePath, dialogs, nullptr);
+        auto window = std::make_unique<WordbookLoadDialog>(
+            big, writeFile("big.txt", file).toStdString(), databasePath, dialogs, nullptr);
         window->show();
         window->runCommand(WordbookLoadDialog::START_LOAD);
         return window;
@@ -306,8 +306,8 @@ TEST_F(CustomWaitTest, ShowsItsTextCheckBoxAndButtons) {
 }
 
 TEST_F(CustomWaitTest, StopBeforeStartJustCloses) {
-    WordbookLoadDialog window(big, writeFile("a.txt", "word\n").toStdString(), databasePath, dialogs,
-                      nullptr);
+    WordbookLoadDialog window(big, writeFile("a.txt", "word\n").toStdString(), databasePath,
+                              dialogs, nullptr);
     window.runCommand(WordbookLoadDialog::STOP_LOAD);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.isLoading());
@@ -320,8 +320,8 @@ TEST_F(CustomWaitTest, ALoadThatFailsSaysWhyAndLeavesNoBook) {
         database.open(databasePath);
         database.runStatement("CREATE TABLE big3(x)");
     }
-    WordbookLoadDialog window(big, writeFile("a.txt", "word\n").toStdString(), databasePath, dialogs,
-                      nullptr);
+    WordbookLoadDialog window(big, writeFile("a.txt", "word\n").toStdString(), databasePath,
+                              dialogs, nullptr);
     window.show();
     window.runCommand(WordbookLoadDialog::START_LOAD);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isLoading(); }, HANG_GUARD_MS));
@@ -340,7 +340,7 @@ TEST_F(CustomWaitTest, ALoadRunsBesideTheDialogShowsProgressAndCloses) {
         file += "these are words that belong together in single lines making the groups "
                 "everywhere again\n";
     WordbookLoadDialog window(big, writeFile("big.txt", file).toStdString(), databasePath, dialogs,
-                      nullptr);
+                              nullptr);
     window.control<QCheckBox>(WordbookLoadDialog::EXCLUDE_SHORT)->setChecked(true);
     window.show();
     window.runCommand(WordbookLoadDialog::START_LOAD);
