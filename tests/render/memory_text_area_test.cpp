@@ -1,5 +1,7 @@
 #include "render/memory_text_area.h"
 
+#include "random_pieces.h"
+
 #include "render/html_rtf_converter.h"
 #include "render/rtf_reader.h"
 #include "render/rtf_writer.h"
@@ -56,13 +58,6 @@ TEST(MemoryTextArea, DisplayLinesEndLikeTheRichTextControl) {
     }
 }
 
-std::string randomPieces(std::mt19937& random, const std::vector<std::string>& pieces) {
-    std::string text;
-    for (int n = int(random() % 24); n > 0; --n)
-        text += pieces[random() % pieces.size()];
-    return text;
-}
-
 const std::vector<std::string> TEXT_PIECES = {"a",
                                               "Zeta",
                                               " ",
@@ -99,7 +94,7 @@ TEST(MemoryTextArea, HandsOverThePlainTextOfItsRtf) {
     fancy.bold = fancy.underline = true;
     fancy.textColour = rgb(1, 2, 3);
     for (int round = 0; round < 2000; ++round) {
-        const std::string text = randomPieces(random, TEXT_PIECES);
+        const std::string text = randomPieces(random, TEXT_PIECES, 24);
         MemoryTextArea typed;
         typed.setPlainText(text, round % 2 ? fancy : CharFormat{});
         ASSERT_EQ(typed.plainTextAtHand(), readThroughRtf(typed)) << text;
@@ -151,7 +146,7 @@ TEST(MemoryTextArea, KeepsAConvertedDocumentAsTheImporterWouldTakeIt) {
     std::mt19937 random(9);
     int unreadable = 0;
     for (int round = 0; round < 2000; ++round) {
-        const std::string html = randomPieces(random, pieces);
+        const std::string html = randomPieces(random, pieces, 24);
         const std::optional<std::string> rtf =
             convert(html, SystemLook{}.guiFont, rgb(0, 0, 0), rgb(255, 255, 255), SystemLook{});
         if (!rtf)

@@ -3,6 +3,8 @@
 #include "render/rtf_reader.h"
 #include "render/rtf_writer.h"
 
+#include "random_pieces.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,14 +14,6 @@ namespace {
 
 // The commands read an area as plain text through the RTF reader, while the area itself is
 // filled by the importer: both must see the same text in every RTF the program writes.
-
-std::string randomText(std::mt19937& random, const std::vector<std::string>& pieces) {
-    std::string text;
-    for (int length = int(random() % 12); length > 0; --length) {
-        text += pieces[random() % pieces.size()];
-    }
-    return text;
-}
 
 TEST(RtfPlainTextAgreement, TheReaderGivesBackThePlainTextOfWrittenRtf) {
     const std::vector<std::string> pieces = {"a",
@@ -45,7 +39,7 @@ TEST(RtfPlainTextAgreement, TheReaderGivesBackThePlainTextOfWrittenRtf) {
                                              "\xE2\x82"};
     std::mt19937 random(7);
     for (int i = 0; i < 3000; ++i) {
-        const std::string text = randomText(random, pieces);
+        const std::string text = randomPieces(random, pieces, 12);
         EXPECT_EQ(rtfToText(writeRtf(StyledDocument::fromPlainText(text))), text);
     }
 }
@@ -94,7 +88,7 @@ TEST(RtfPlainTextAgreement, ImporterAndReaderSeeTheSameTextInConvertedHtml) {
     std::mt19937 random(11);
     int compared = 0;
     for (int i = 0; i < 3000; ++i) {
-        const std::string html = randomText(random, pieces);
+        const std::string html = randomPieces(random, pieces, 12);
         const std::optional<std::string> rtf =
             convert(html, SystemLook{}.guiFont, rgb(0, 0, 0), rgb(255, 255, 255), SystemLook{});
         // Groups left open make the document one the reader refuses.
