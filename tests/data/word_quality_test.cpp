@@ -362,7 +362,12 @@ TEST(WordQuality, FirstSynonymIsACommonSubstitute) {
         {"ran", {"trotted", "raced", "sprinted", "hurried", "dashed", "jogged"}},
         {"old", {"ancient", "elderly", "aged"}},
         {"white", {"snowy", "pale", "ivory", "milky"}},
-        {"cat", {"tom", "kitty", "feline", "tomcat"}}};
+        {"cat", {"tom", "kitty", "feline", "tomcat"}},
+        {"door", {"doorway", "entrance"}},
+        {"fire", {"flame", "blaze"}},
+        {"say", {"tell", "state"}},
+        {"sleep", {"slumber"}},
+        {"die", {"perish", "expire", "decease"}}};
     for (const auto& [word, accepted] : cases) {
         const auto items = synonymsOf(word);
         ASSERT_FALSE(items.empty()) << word;

@@ -193,9 +193,11 @@ class SynonymFinder {
 
     // The substitutes from the word's common senses in the parts of speech: their members,
     // sense by sense, then, when those are few, their related words the same way. The most
-    // common sense comes first whole: when its members are few its related words follow them
-    // at once (run the moving on foot is trot before scat). A word whose common senses give
-    // nothing (white the colour) takes the members of its rarer senses.
+    // common sense of a verb or adjective comes first whole: when its members are few its
+    // related words follow them at once (run the moving on foot is trot before scat). A noun's
+    // related words are more general or narrower things (door: revolving door), no substitute
+    // for another sense's members. A word whose common senses give nothing (white the colour)
+    // takes the members of its rarer senses.
     std::vector<std::string> find(const std::vector<PartOfSpeech>& parts) {
         std::vector<std::pair<PartOfSpeech, std::uint32_t>> senses;
         for (const PartOfSpeech part : parts) {
@@ -209,7 +211,7 @@ class SynonymFinder {
             const auto& [part, offset] = senses[i];
             const std::size_t added = addRanked(part, {offset}, MEMBER);
             members += added;
-            if (i == 0 && added < FEW_MEMBERS) {
+            if (i == 0 && part != PartOfSpeech::Noun && added < FEW_MEMBERS) {
                 addRelated(part, sources_.wordnet().synset(part, offset));
                 firstRelated = true;
             }
