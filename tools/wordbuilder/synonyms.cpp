@@ -131,8 +131,8 @@ std::string joined(const std::vector<std::string>& synonyms) {
 
 // How close to the word a group of candidates stands: the least use in the texts and the least
 // share of it in the sense a candidate needs, and how many of the group are taken. A sense's
-// members are ranked by the times the concordance tagged each in the sense (run the flight
-// from danger is escape before scat), then by the use in the texts that falls to the sense.
+// members are ranked by the times the concordance tagged each in the sense (night the time
+// of darkness is dark before nighttime), then by the use in the texts that falls to the sense.
 // Related words come from many senses: they are ranked by that use alone (a much tagged sense
 // of a related word is no sign of a close one) and must be used mainly in the part of speech
 // (hare runs less than it is).
