@@ -234,7 +234,8 @@ TEST(WordQuality, NamesAreGoneFromTheCommonWords) {
 }
 
 // A word's synonyms come from its common senses in its own part of speech: the acceptable ones
-// lead, rare senses, other parts of speech and vulgar words stay out.
+// lead, rare senses (while the common ones give substitutes), other parts of speech and vulgar
+// words stay out.
 TEST(WordQuality, SynonymsFollowTheCommonSenses) {
     struct Case {
         const char* word;
@@ -243,21 +244,21 @@ TEST(WordQuality, SynonymsFollowTheCommonSenses) {
     };
     const Case cases[] = {
         {"cat", {}, {"guy", "bozo", "khat", "vomit", "hombre", "puke"}},
-        {"love", {"enjoy"}, {"screw", "bang", "bonk", "fuck", "hump", "bed", "know"}},
-        {"loved", {"enjoyed"}, {"screwed", "banged", "bonked"}},
+        {"love", {"adore"}, {"screw", "bang", "bonk", "fuck", "hump", "bed", "know"}},
+        {"loved", {"adored"}, {"screwed", "banged", "bonked"}},
         {"dog", {}, {"frump", "cad", "frankfurter", "hotdog", "heel", "chase"}},
         {"cold", {}, {"coldness", "frigidity", "frigidness"}},
         {"water", {}, {"urine", "piss", "pee", "irrigate"}},
         {"big", {"large"}, {"boastful", "braggart", "adult"}},
-        {"sea", {"ocean"}, {}},
+        {"sea", {"water", "ocean"}, {}},
         {"quickly", {"rapidly", "speedily"}, {"cursorily"}},
-        {"think", {"believe", "consider"}, {}},
+        {"think", {"believe", "conceive", "consider"}, {}},
         {"huge", {"immense", "vast"}, {}},
-        {"shout", {"cry", "call", "yell"}, {}},
+        {"shout", {"roar", "bellow", "yell"}, {}},
         {"house", {}, {"theatre", "theater", "menage", "domiciliate"}},
         {"death", {"decease", "expiry"}, {}},
-        {"night", {"nighttime"}, {}},
-        {"dark", {"black"}, {"darkness", "iniquity", "wickedness"}},
+        {"night", {"dark", "nighttime"}, {}},
+        {"dark", {"dim", "gloomy"}, {"darkness", "iniquity", "wickedness"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
@@ -356,7 +357,17 @@ TEST(WordQuality, FirstSynonymIsACommonSubstitute) {
         {"mother", {"parent", "mamma", "mum", "ma"}},
         {"begin", {"start", "commence"}},
         {"great", {"large", "big", "outstanding"}},
-        {"big", {"large"}}};
+        {"big", {"large"}},
+        {"run", {"trot", "race", "sprint", "hurry", "dash", "jog"}},
+        {"ran", {"trotted", "raced", "sprinted", "hurried", "dashed", "jogged"}},
+        {"old", {"ancient", "elderly", "aged"}},
+        {"white", {"snowy", "pale", "ivory", "milky"}},
+        {"cat", {"tom", "kitty", "feline", "tomcat"}},
+        {"door", {"doorway", "entrance"}},
+        {"fire", {"flame", "blaze"}},
+        {"say", {"tell", "state"}},
+        {"sleep", {"slumber"}},
+        {"die", {"perish", "expire", "decease"}}};
     for (const auto& [word, accepted] : cases) {
         const auto items = synonymsOf(word);
         ASSERT_FALSE(items.empty()) << word;

@@ -334,9 +334,12 @@ void fillInflectedTable(const WordSources& sources, ClassTables& tables, Candida
                         int classNumber, PartOfSpeech part, const std::vector<EndingRule>& endings,
                         const AttestedInflections& wordnet, const AttestedInflections& webster,
                         const Candidates& lexicon) {
+    std::vector<std::size_t>& steps = tables.sourceSteps[classNumber];
+    const std::vector<std::string>& table = tables.words[std::size_t(classNumber)];
     for (const Inflections& group : wordnet) {
         appendMostUsed(sources, tables, classNumber, group.forms, group.lemmas);
         candidates.insert(group.forms.begin(), group.forms.end());
+        steps.push_back(table.size());
     }
     for (const Inflections& group : webster) {
         appendMostUsed(sources, tables, classNumber,
@@ -345,6 +348,7 @@ void fillInflectedTable(const WordSources& sources, ClassTables& tables, Candida
     }
     appendMostUsed(sources, tables, classNumber,
                    unknownToWordnetOtherwise(sources, lexicon, part, endings));
+    steps.push_back(table.size());
     const auto useOf = [&](const std::string& word) {
         for (const Inflections& group : webster) {
             const auto found = group.forms.find(word);
@@ -500,6 +504,29 @@ ClassTables buildClassTables(const WordSources& sources) {
         }
     }
     return tables;
+}
+
+std::string sourceRangesTable(const ClassTables& tables) {
+    std::string markdown = "| table | rows | WordNet: dictionaries | WordNet: authors' texts | "
+                           "WordNet: spelling lists | Webster's lemmas, lexicon |\n"
+                           "| --- | --- | --- | --- | --- | --- |\n";
+    for (const auto& [classNumber, steps] : tables.sourceSteps) {
+        const std::vector<std::string>& table = tables.words[std::size_t(classNumber)];
+        markdown += std::string("| `") + WORD_CLASS_TABLES[std::size_t(classNumber)].name + "` | " +
+                    std::to_string(table.size()) + " |";
+        std::size_t first = 0;
+        for (const std::size_t end : steps) {
+            if (end == first) {
+                markdown += " — |";
+                continue;
+            }
+            markdown += " " + std::to_string(first + 1) + "–" + std::to_string(end);
+            markdown += first == 0 ? " |" : " (" + table[first] + ") |";
+            first = end;
+        }
+        markdown += "\n";
+    }
+    return markdown;
 }
 
 } // namespace zv::wordbuilder

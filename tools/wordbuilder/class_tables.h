@@ -47,7 +47,15 @@ struct ClassTables {
     std::unordered_map<std::string, std::string> singularOfPlural;
     std::unordered_map<std::string, std::string> pluralOfNoun;
     std::vector<std::string> shortfalls;
+    // Where the rows of each inflected table (pluralnouns, verbspast, verbsing, verbspresent)
+    // come from: the row count after WordNet's forms attested by each kind of source
+    // (ATTESTATION_LEVELS), then after the forms of Webster's lemmas and the lexicon's words.
+    std::map<int, std::vector<std::size_t>> sourceSteps;
 };
+
+// The source steps of the inflected tables as a Markdown table: each table's rows, the range of
+// IDs each step gave and the first word of each later range (docs/DATA.md shows it).
+std::string sourceRangesTable(const ClassTables& tables);
 
 ClassTables buildClassTables(const WordSources& sources);
 

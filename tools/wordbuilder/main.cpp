@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -28,7 +29,7 @@ constexpr std::uint32_t BUILD_SEED = 54;
 const char* const USAGE =
     "usage: zv-wordbuilder --wordnet DIR --cmudict FILE --gcide FILE --poslex FILE "
     "--corpus DIR --output FILE [--cmudict-0.7b FILE] [--spelling-lists FILE[:FILE...]] "
-    "[--profanity-list FILE]\n";
+    "[--profanity-list FILE] [--source-ranges FILE]\n";
 
 std::map<std::string, std::string> parseOptions(int argc, char** argv) {
     if (argc % 2 == 0) {
@@ -62,14 +63,26 @@ std::vector<std::string> splitPaths(const std::string& paths) {
     return split;
 }
 
+// Writes where the inflected tables' rows come from, for docs/DATA.md.
+void writeSourceRanges(const zv::wordbuilder::ClassTables& tables, const std::string& path) {
+    std::ofstream file(path);
+    file << zv::wordbuilder::sourceRangesTable(tables);
+    if (!file.flush()) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
 // The words of the tables, drawn with the generator; the tables' other findings (classes,
 // forms) serve the word list only and are let go before the rest is made.
 void addWords(const zv::wordbuilder::WordSources& sources, zv::RandomGenerator& generator,
-              zv::wordbuilder::WordDatabaseContent& content) {
+              const std::string& sourceRangesPath, zv::wordbuilder::WordDatabaseContent& content) {
     using namespace zv::wordbuilder;
     ClassTables tables = buildClassTables(sources);
     for (const std::string& shortfall : tables.shortfalls) {
         std::cerr << "zv-wordbuilder: short of real words: " << shortfall << "\n";
+    }
+    if (!sourceRangesPath.empty()) {
+        writeSourceRanges(tables, sourceRangesPath);
     }
     content.wordList = buildWordList(sources, tables, generator);
     content.classTables = std::move(tables.words);
@@ -91,7 +104,7 @@ buildContent(const std::map<std::string, std::string>& options) {
     generator.srand(BUILD_SEED);
 
     WordDatabaseContent content;
-    addWords(sources, generator, content);
+    addWords(sources, generator, optional("source-ranges"), content);
     content.authors = buildAuthorSamples(sources.authors(), zv::AUTHOR_TEXT_ROW_COUNT);
 
     std::vector<std::string> trainingWords;

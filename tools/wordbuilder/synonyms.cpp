@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace zv::wordbuilder {
 
@@ -101,9 +102,9 @@ bool isComparison(const WordSources& sources, const std::string& word) {
 }
 
 // Whether WordNet's concordance tagged the word in this part of speech for a good share of
-// its uses (a third, one use more counted in each).
+// its uses (a third); an untagged word passes.
 bool isMainlyOf(const WordSources& sources, PartOfSpeech part, const std::string& word) {
-    return 3 * (sources.wordnet().tagCount(part, word) + 1) >= sources.tagCount(word) + 1;
+    return 3 * sources.wordnet().tagCount(part, word) >= sources.tagCount(word);
 }
 
 // The share of a word's uses that one of its senses holds, over all parts of speech (march
@@ -130,17 +131,59 @@ std::string joined(const std::vector<std::string>& synonyms) {
 
 // How close to the word a group of candidates stands: the least use in the texts and the least
 // share of it in the sense a candidate needs, and how many of the group are taken. A sense's
-// members keep WordNet's order, which puts the usual word first; related words come from many
-// senses and are ranked by their use in them, and must be used much in the part of speech
+// members are ranked by the times the concordance tagged each in the sense (night the time
+// of darkness is dark before nighttime), then by the use in the texts that falls to the sense.
+// Related words come from many senses: they are ranked by that use alone (a much tagged sense
+// of a related word is no sign of a close one) and must be used mainly in the part of speech
 // (hare runs less than it is).
 struct Closeness {
     int leastFrequency;
     double leastShare;
-    bool rankedByUse;
+    bool related;
     std::size_t most;
 };
 constexpr Closeness MEMBER = {LEAST_MEMBER_FREQUENCY, LEAST_MEMBER_SHARE, false, MAX_SYNONYMS};
 constexpr Closeness RELATED = {LEAST_RELATED_FREQUENCY, LEAST_RELATED_SHARE, true, MOST_RELATED};
+
+// WordNet names some kinds only by phrases (domestic cat, house cat): their own kinds (kitty,
+// tabby) stand in their place.
+bool isNamedByPhrasesOnly(const Synset& sense) {
+    return std::all_of(sense.words.begin(), sense.words.end(), [](const std::string& member) {
+        return member.find_first_of("_-") != std::string::npos;
+    });
+}
+
+// The senses of a lemma that give substitutes, in WordNet's order (the most frequent first),
+// each with the times the concordance tagged the lemma in it.
+std::vector<std::pair<int, std::uint32_t>>
+substituteSenses(const WordSources& sources, PartOfSpeech part, const std::string& word) {
+    const WordNet& wordnet = sources.wordnet();
+    const Lemma* lemma = wordnet.lemma(part, word);
+    std::vector<std::pair<int, std::uint32_t>> senses;
+    if (lemma == nullptr) {
+        return senses;
+    }
+    for (const std::uint32_t offset : lemma->synsets) {
+        const Synset& sense = wordnet.synset(part, offset);
+        if (writesInLowerCase(sense, word) && givesSubstitutes(sources, sense)) {
+            senses.emplace_back(wordnet.senseTagCount(part, word, offset), offset);
+        }
+    }
+    return senses;
+}
+
+// The senses of a lemma that give substitutes but are no common senses, in WordNet's order.
+std::vector<std::uint32_t> rarerSenses(const WordSources& sources, PartOfSpeech part,
+                                       const std::string& word) {
+    const auto common = commonSenses(sources, part, word);
+    std::vector<std::uint32_t> rarer;
+    for (const auto& [tags, offset] : substituteSenses(sources, part, word)) {
+        if (std::find(common.begin(), common.end(), offset) == common.end()) {
+            rarer.push_back(offset);
+        }
+    }
+    return rarer;
+}
 
 class SynonymFinder {
   public:
@@ -149,7 +192,12 @@ class SynonymFinder {
         : sources_(sources), listed_(listed), word_(word) {}
 
     // The substitutes from the word's common senses in the parts of speech: their members,
-    // sense by sense, then, when those are few, their related words the same way.
+    // sense by sense, then, when those are few, their related words the same way. The most
+    // common sense of a verb or adjective comes first whole: when its members are few its
+    // related words follow them at once (run the moving on foot is trot before scat). A noun's
+    // related words are more general or narrower things (door: revolving door), no substitute
+    // for another sense's members. A word whose common senses give nothing (white the colour)
+    // takes the members of its rarer senses.
     std::vector<std::string> find(const std::vector<PartOfSpeech>& parts) {
         std::vector<std::pair<PartOfSpeech, std::uint32_t>> senses;
         for (const PartOfSpeech part : parts) {
@@ -157,12 +205,28 @@ class SynonymFinder {
                 senses.emplace_back(part, offset);
             }
         }
-        for (const auto& [part, offset] : senses) {
-            addRanked(part, {offset}, MEMBER);
-        }
-        if (synonyms_.size() < FEW_MEMBERS) {
-            for (const auto& [part, offset] : senses) {
+        std::size_t members = 0;
+        bool firstRelated = false;
+        for (std::size_t i = 0; i < senses.size(); ++i) {
+            const auto& [part, offset] = senses[i];
+            const std::size_t added = addRanked(part, {offset}, MEMBER);
+            members += added;
+            if (i == 0 && part != PartOfSpeech::Noun && added < FEW_MEMBERS) {
                 addRelated(part, sources_.wordnet().synset(part, offset));
+                firstRelated = true;
+            }
+        }
+        if (members < FEW_MEMBERS) {
+            for (std::size_t i = firstRelated ? 1 : 0; i < senses.size(); ++i) {
+                addRelated(senses[i].first,
+                           sources_.wordnet().synset(senses[i].first, senses[i].second));
+            }
+        }
+        if (synonyms_.empty()) {
+            for (const PartOfSpeech part : parts) {
+                for (const std::uint32_t offset : rarerSenses(sources_, part, word_)) {
+                    addRanked(part, {offset}, MEMBER);
+                }
             }
         }
         return synonyms_;
@@ -191,14 +255,31 @@ class SynonymFinder {
     void addInTurn(PartOfSpeech part, const Synset& sense, std::vector<Relation::Kind> kinds) {
         Closeness closeness = RELATED;
         for (const Relation::Kind kind : kinds) {
-            closeness.most -= addRanked(part, sense.related(kind), closeness);
+            closeness.most -= addRanked(part, relatedNamedByWords(part, sense, kind), closeness);
         }
+    }
+
+    // The senses related to the sense in the way, a kind named by phrases only giving its own
+    // kinds instead.
+    std::vector<std::uint32_t> relatedNamedByWords(PartOfSpeech part, const Synset& sense,
+                                                   Relation::Kind kind) const {
+        std::vector<std::uint32_t> related;
+        for (const std::uint32_t offset : sense.related(kind)) {
+            const Synset& target = sources_.wordnet().synset(part, offset);
+            if (kind == Relation::Kind::Hyponym && isNamedByPhrasesOnly(target)) {
+                const auto kinds = target.related(Relation::Kind::Hyponym);
+                related.insert(related.end(), kinds.begin(), kinds.end());
+            } else {
+                related.push_back(offset);
+            }
+        }
+        return related;
     }
 
     // Adds the acceptable members of the senses; returns how many were added.
     std::size_t addRanked(PartOfSpeech part, const std::vector<std::uint32_t>& senses,
                           const Closeness& closeness) {
-        std::vector<std::pair<double, std::string>> ranked; // (use in the sense, member)
+        std::vector<std::tuple<int, double, std::string>> ranked;
         for (const std::uint32_t offset : senses) {
             const Synset& sense = sources_.wordnet().synset(part, offset);
             if (!givesSubstitutes(sources_, sense)) {
@@ -211,23 +292,26 @@ class SynonymFinder {
                 }
                 const double share = shareOfSense(sources_, part, member, offset);
                 if (share >= closeness.leastShare &&
-                    (!closeness.rankedByUse || isMainlyOf(sources_, part, member))) {
-                    ranked.emplace_back(share * double(sources_.frequency(member)), member);
+                    (!closeness.related || isMainlyOf(sources_, part, member))) {
+                    ranked.emplace_back(
+                        closeness.related ? 0
+                                          : sources_.wordnet().senseTagCount(part, member, offset),
+                        share * double(sources_.frequency(member)), member);
                 }
             }
         }
-        if (closeness.rankedByUse) {
-            std::stable_sort(ranked.begin(), ranked.end(),
-                             [](const auto& a, const auto& b) { return a.first > b.first; });
-        }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+            return std::tie(std::get<0>(a), std::get<1>(a)) >
+                   std::tie(std::get<0>(b), std::get<1>(b));
+        });
         std::size_t added = 0;
         for (const auto& candidate : ranked) {
             if (added == closeness.most || synonyms_.size() == MAX_SYNONYMS) {
                 break;
             }
-            if (std::find(synonyms_.begin(), synonyms_.end(), candidate.second) ==
-                synonyms_.end()) {
-                synonyms_.push_back(candidate.second);
+            const std::string& member = std::get<2>(candidate);
+            if (std::find(synonyms_.begin(), synonyms_.end(), member) == synonyms_.end()) {
+                synonyms_.push_back(member);
                 ++added;
             }
         }
@@ -284,19 +368,10 @@ std::vector<PartOfSpeech> synonymParts(const WordSources& sources, const std::st
 
 std::vector<std::uint32_t> commonSenses(const WordSources& sources, PartOfSpeech part,
                                         const std::string& word) {
-    const WordNet& wordnet = sources.wordnet();
-    const Lemma* lemma = wordnet.lemma(part, word);
-    if (lemma == nullptr) {
-        return {};
-    }
-    std::vector<std::pair<int, std::uint32_t>> senses; // (times tagged, synset)
+    auto senses = substituteSenses(sources, part, word);
     int tagged = 0;
-    for (const std::uint32_t offset : lemma->synsets) {
-        const Synset& sense = wordnet.synset(part, offset);
-        if (writesInLowerCase(sense, word) && givesSubstitutes(sources, sense)) {
-            senses.emplace_back(wordnet.senseTagCount(part, word, offset), offset);
-            tagged += senses.back().first;
-        }
+    for (const auto& sense : senses) {
+        tagged += sense.first;
     }
     std::stable_sort(senses.begin(), senses.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
