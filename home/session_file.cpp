@@ -93,8 +93,9 @@ std::optional<SessionEntries> parseSessionFile(std::string_view text) {
 }
 
 SessionFileRead readSessionFile(const std::string& path) {
+    // Nothing that can be seen at the path (no entry, no folder on the way to it) is missing.
     struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0 && errno == ENOENT)
+    if (::lstat(path.c_str(), &entry) != 0)
         return {};
     const std::optional<std::string> bytes = readRegularFile(path);
     std::optional<SessionEntries> entries;

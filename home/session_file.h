@@ -37,7 +37,7 @@ struct SessionFileRead {
 };
 
 // Reads the file. Anything at the path that is no regular file (a link, a pipe, a folder) or
-// that cannot be parsed is damaged; nothing there is missing.
+// that cannot be parsed is damaged; nothing there (or no folder to hold it) is missing.
 SessionFileRead readSessionFile(const std::string& path);
 
 // Writes the entries as the program writes every file of its home folder: to a new file renamed

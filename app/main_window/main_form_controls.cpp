@@ -1,6 +1,7 @@
-// The main form's controls at their fixed places: the text area large on the left with the
-// file and edit tools above it, the text commands in a column to its right, the web page fill
-// below it and the four tracks with the mixer along the bottom.
+// The main form's controls at their places: the text area large on the left with the file and
+// edit tools above it, the text commands in a column to its right, the web page fill below it
+// and the four tracks with the mixer along the bottom. A larger window gives its extra room to
+// the text area; the groups beside and below it move with its edges.
 #include "app/main_window/control_ids.h"
 #include "app/main_window/main_form.h"
 #include "app/widgets/fader.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <vector>
 
 namespace zv {
@@ -141,6 +143,24 @@ void MainForm::buildControls() {
                            QRect(8, 70, 150, 22)),
                      place(new QCheckBox("Sequential Mix", mixGroup), ids::SEQUENTIAL_MIX,
                            QRect(8, 98, 150, 22)));
+
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        firstPlaces_.emplace_back(child, child->geometry());
+}
+
+void MainForm::spreadControls(const QSize& extra) {
+    const QRect area = std::find_if(firstPlaces_.begin(), firstPlaces_.end(), [this](auto& place) {
+                           return place.first == textArea_;
+                       })->second;
+    for (const auto& [control, place] : firstPlaces_) {
+        if (control == textArea_) {
+            control->setGeometry(place.adjusted(0, 0, extra.width(), extra.height()));
+            continue;
+        }
+        const int right = place.left() > area.right() ? extra.width() : 0;
+        const int down = place.top() > area.bottom() ? extra.height() : 0;
+        control->move(place.topLeft() + QPoint(right, down));
+    }
 }
 
 } // namespace zv
