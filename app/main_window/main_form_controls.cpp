@@ -16,11 +16,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <vector>
 
 namespace zv {
 namespace {
+
+// The text area's place in the window's first size, the room the other controls stand around.
+constexpr QRect TEXT_AREA_PLACE(8, 40, 580, 432);
 
 // Two settings that exclude each other though neither need be chosen, which an exclusive
 // button group does not allow: checking one clears the other.
@@ -83,7 +85,7 @@ void MainForm::buildControls() {
     placeToolRow(this, {{ids::FILL, "fill", 60}, {ids::AUTHORS, "authors", 72}},
                  QPoint(fillTools + 16, 6));
 
-    textArea_ = place(new QtTextArea(this), ids::TEXT_AREA, QRect(8, 40, 580, 432));
+    textArea_ = place(new QtTextArea(this), ids::TEXT_AREA, TEXT_AREA_PLACE);
 
     auto* shuffleGroup = placeGroup(this, "Main Shuffle", QRect(596, 36, 188, 118));
     placeButton(shuffleGroup, ids::SHUFFLE, "shuffle", QRect(8, 20, 84, 28));
@@ -149,16 +151,13 @@ void MainForm::buildControls() {
 }
 
 void MainForm::spreadControls(const QSize& extra) {
-    const QRect area = std::find_if(firstPlaces_.begin(), firstPlaces_.end(), [this](auto& place) {
-                           return place.first == textArea_;
-                       })->second;
     for (const auto& [control, place] : firstPlaces_) {
         if (control == textArea_) {
             control->setGeometry(place.adjusted(0, 0, extra.width(), extra.height()));
             continue;
         }
-        const int right = place.left() > area.right() ? extra.width() : 0;
-        const int down = place.top() > area.bottom() ? extra.height() : 0;
+        const int right = place.left() > TEXT_AREA_PLACE.right() ? extra.width() : 0;
+        const int down = place.top() > TEXT_AREA_PLACE.bottom() ? extra.height() : 0;
         control->move(place.topLeft() + QPoint(right, down));
     }
 }

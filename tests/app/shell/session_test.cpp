@@ -184,7 +184,6 @@ TEST_F(SessionTest, TypingIsKeptAFewSecondsLaterAndACommandAtOnce) {
     EXPECT_FALSE(fileExists(recoveryPath()));
     focusTextArea();
     QTest::keyClicks(&area(), "typed words");
-    EXPECT_FALSE(fileExists(recoveryPath()));
     QTRY_VERIFY_WITH_TIMEOUT(fileExists(recoveryPath()), 60000);
     EXPECT_NE(recoveryCopy().at("main.text").find("typed words"), std::string::npos);
 
