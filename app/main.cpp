@@ -1,5 +1,7 @@
 #include "app/shell/application.h"
 #include "app/shell/screenshot.h"
+#include "app/shell/session_keeper.h"
+#include "home/session_file.h"
 #include "manual/man_page.h"
 #include "manual/program_sections.h"
 
@@ -61,8 +63,12 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     zv::Application zivureduv;
-    if (!zivureduv.initInstance())
+    if (!zivureduv.initInstance(screenshot ? zv::SessionKeeping::Off : zv::SessionKeeping::On))
         return 1;
+    // For the tests that end the program as a crash would: the texts and settings of a session
+    // file are entered into the windows as a person would enter them.
+    if (const QByteArray input = qgetenv("ZIVUREDUV_TEST_INPUT"); !input.isEmpty() && !screenshot)
+        zivureduv.session()->enter(zv::readSessionFile(input.toStdString()).entries);
     if (screenshot) {
         std::string error;
         if (zv::takeScreenshot(zivureduv, *screenshot, error))

@@ -30,7 +30,8 @@ std::optional<std::string> boardPageOfArea(const TextArea& area, Dialogs& dialog
 
 bool writeBoardPage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath) {
     const std::optional<std::string> page = boardPageOfArea(area, dialogs);
-    return page && writeFileReportingErrors(pagePath, *page, dialogs, LinkAtPath::Replaced);
+    return page &&
+           writeFileReportingErrors(pagePath, *page, dialogs, LinkAtPath::ReplacedInOwnFolder);
 }
 
 } // namespace zv

@@ -11,7 +11,7 @@ std::string ransomNotePageOf(const TextArea& area) {
 
 bool writeRansomNotePage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath) {
     return writeFileReportingErrors(pagePath, ransomNotePageOf(area), dialogs,
-                                    LinkAtPath::Replaced);
+                                    LinkAtPath::ReplacedInOwnFolder);
 }
 
 } // namespace zv

@@ -256,6 +256,14 @@ std::string notTextFileMessage(const std::string& fileName) {
 
 std::optional<FileError> writeTextFile(const std::string& path, const std::string& text,
                                        LinkAtPath link) {
+    if (link == LinkAtPath::ReplacedInOwnFolder) {
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+        struct stat entry {};
+        if (!folder.empty() && ::lstat(folder.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode))
+            return FileError::AccessDenied;
+        link = LinkAtPath::Replaced;
+    }
     if (link == LinkAtPath::Replaced) {
         // Whatever the entry is (a link, a pipe, nothing yet), the new file is renamed over it,
         // and only a regular file's mode is kept.

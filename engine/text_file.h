@@ -70,6 +70,8 @@ enum class LinkAtPath {
     Followed, // the file it names is replaced and the link stays: a file the person chose
     Replaced, // the link itself is replaced by the file: the program's own files in its home
               // folder, which no link may lead elsewhere
+    ReplacedInOwnFolder, // as Replaced, and a folder holding the file that is itself a link is
+                         // refused (access denied): the pages' folders inside the home folder
 };
 
 // Writes the text as it is (line ends stay LF), replacing the file. Nothing on success. A

@@ -9,6 +9,11 @@ ManSection homeFolderSection() {
             "home folder: $ZIVUREDUV_HOME when set, else $XDG_DATA_HOME/zivureduv54, else "
             "~/.local/share/zivureduv54. Whatever is missing there is copied from the shipped "
             "data on start-up; a words54.db that is there is never replaced.\n\n"
+            "The desktop program keeps its settings there in settings.txt and, while it runs, a "
+            "copy of its texts and settings in recovery.txt, which a normal exit removes; the next "
+            "start after a crash offers to restore it. A damaged one is renamed with .damaged "
+            "added. Every file the programs write there is written whole and renamed into place, "
+            "replacing a link instead of following it.\n\n"
             "The shipped data lies in share/zivureduv under the prefix the program is installed "
             "in: /usr/share/zivureduv for the package. Removing the package leaves the home "
             "folder as it is.",

@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 
@@ -31,16 +33,27 @@ class MainForm : public PicturedWindow<QWidget>, public FormControls {
     // Resets every control to its start value; run once after the form is placed in its window.
     void initialUpdate();
 
+    // Fits the form to a window `extra` larger than its first size: the text area takes the
+    // extra room, and the groups to its right and below it move with its edges, keeping their
+    // controls where they are in them.
+    void spreadControls(const QSize& extra);
+
     // Whether the text may be thrown away (by New, or by closing the program): asks first when
     // text was typed, pasted or produced since the last save, open or New, offering to save.
     bool mayDiscardText();
 
     QtTextArea& textArea() { return *textArea_; }
+    const QtTextArea& textArea() const { return *textArea_; }
     const QString& homeFolder() const { return homeFolder_; }
     // Tracks count from 0; a track is on while its on/off button is checked.
     bool trackOn(int track) const;
     // The track's window, or nullptr before the track is first shown.
     TrackWindow* trackWindow(int track) const { return tracks_[track]; }
+    // The track's window, made hidden beside the main window if it was not made before.
+    TrackWindow& makeTrackWindow(int track);
+
+  signals:
+    void trackWindowMade(int track);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +103,8 @@ class MainForm : public PicturedWindow<QWidget>, public FormControls {
     QButtonGroup* snipSize_ = nullptr;  // 1 to MAX_SNIP_SIZE
     QButtonGroup* statsForm_ = nullptr; // StatisticsForm
     QButtonGroup* rhyme_ = nullptr;     // RhymeMode
+    // Each control and group placed on the form itself, at its place in the first size.
+    std::vector<std::pair<QWidget*, QRect>> firstPlaces_;
     // Made the first time each track is shown; they live as long as the form.
     std::array<TrackWindow*, TRACK_COUNT> tracks_{};
     QString homeFolder_;

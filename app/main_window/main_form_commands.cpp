@@ -15,10 +15,10 @@
 #include "engine/text_file.h"
 #include "engine/text_model.h"
 #include "home/home_folder.h"
+#include "home/session_file.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace zv {
 namespace {
@@ -26,9 +26,9 @@ namespace {
 constexpr const char* PRINT_ERROR_CAPTION = "Zivureduv print error";
 constexpr const char* OPEN_ERROR_CAPTION = "Zivureduv";
 constexpr const char* PRODUCT_WEB_ADDRESS = "http://www.zivureduv.com";
-// The start-up font's style, which "fdefaults.txt" has no room for.
-constexpr const char* FONT_BOLD_KEY = "font/bold";
-constexpr const char* FONT_ITALIC_KEY = "font/italic";
+// The start-up font's style, which "fdefaults.txt" has no room for, kept in the settings file.
+constexpr const char* FONT_BOLD_KEY = "font.bold";
+constexpr const char* FONT_ITALIC_KEY = "font.italic";
 // Empty and one-character lines of an opened file are left out.
 constexpr std::size_t SHORTEST_OPENED_LINE = 2;
 
@@ -47,9 +47,10 @@ void MainForm::applyFontDefaults() {
         font.setFamilies({QString::fromStdString(defaults->face)});
     if (defaults && defaults->twips > 0 && defaults->twips <= 32767)
         font.setPointSizeF(defaults->twips / 20.0);
-    const QSettings settings;
-    font.setBold(settings.value(FONT_BOLD_KEY, false).toBool());
-    font.setItalic(settings.value(FONT_ITALIC_KEY, false).toBool());
+    const SessionEntries settings =
+        readSessionFile((homeFolder_ + "/" + SETTINGS_FILE).toStdString()).entries;
+    font.setBold(settings.count(FONT_BOLD_KEY) && settings.at(FONT_BOLD_KEY) == "1");
+    font.setItalic(settings.count(FONT_ITALIC_KEY) && settings.at(FONT_ITALIC_KEY) == "1");
     textArea_->setChosenFont(font);
 }
 
@@ -57,15 +58,16 @@ void MainForm::fontCommand() {
     saveUndo(*textArea_);
     runFontCommand(*textArea_, dialogs_, [this](const QFont& chosen) {
         const std::string path = (homeFolder_ + "/" + FONT_DEFAULTS_FILE).toStdString();
-        const auto error =
-            writeFontDefaults(path, {chosen.family().toStdString(), twipsOf(chosen)});
+        const std::string settings = (homeFolder_ + "/" + SETTINGS_FILE).toStdString();
+        auto error = writeFontDefaults(path, {chosen.family().toStdString(), twipsOf(chosen)});
+        const std::string failed = error ? path : settings;
+        if (!error)
+            error = updateSessionFile(settings, {{FONT_BOLD_KEY, chosen.bold() ? "1" : "0"},
+                                                 {FONT_ITALIC_KEY, chosen.italic() ? "1" : "0"}});
         if (error) {
-            dialogs_.showMessage(fileErrorMessage(*error, path), FILE_ERROR_CAPTION);
+            dialogs_.showMessage(fileErrorMessage(*error, failed), FILE_ERROR_CAPTION);
             return false;
         }
-        QSettings settings;
-        settings.setValue(FONT_BOLD_KEY, chosen.bold());
-        settings.setValue(FONT_ITALIC_KEY, chosen.italic());
         return true;
     });
 }
@@ -147,14 +149,19 @@ bool MainForm::trackOn(int track) const {
     return control<QAbstractButton>(ids::TRACK_OFFS[track])->isChecked();
 }
 
-void MainForm::showTrack(int track) {
-    control<QAbstractButton>(ids::TRACK_OFFS[track])->setChecked(true);
+TrackWindow& MainForm::makeTrackWindow(int track) {
     if (!tracks_[track]) {
         tracks_[track] = new TrackWindow(track + 1, generator_, dialogs_,
                                          databasePath(homeFolder_.toStdString()), this);
         placeBesideMainWindow(*tracks_[track], *window(), track);
+        emit trackWindowMade(track);
     }
-    tracks_[track]->showTrack();
+    return *tracks_[track];
+}
+
+void MainForm::showTrack(int track) {
+    control<QAbstractButton>(ids::TRACK_OFFS[track])->setChecked(true);
+    makeTrackWindow(track).showTrack();
 }
 
 void MainForm::switchTrackOff(int track) {

@@ -1,6 +1,7 @@
-// The main form's controls at their fixed places: the text area large on the left with the
-// file and edit tools above it, the text commands in a column to its right, the web page fill
-// below it and the four tracks with the mixer along the bottom.
+// The main form's controls at their places: the text area large on the left with the file and
+// edit tools above it, the text commands in a column to its right, the web page fill below it
+// and the four tracks with the mixer along the bottom. A larger window gives its extra room to
+// the text area; the groups beside and below it move with its edges.
 #include "app/main_window/control_ids.h"
 #include "app/main_window/main_form.h"
 #include "app/widgets/fader.h"
@@ -19,6 +20,9 @@
 
 namespace zv {
 namespace {
+
+// The text area's place in the window's first size, the room the other controls stand around.
+constexpr QRect TEXT_AREA_PLACE(8, 40, 580, 432);
 
 // Two settings that exclude each other though neither need be chosen, which an exclusive
 // button group does not allow: checking one clears the other.
@@ -81,7 +85,7 @@ void MainForm::buildControls() {
     placeToolRow(this, {{ids::FILL, "fill", 60}, {ids::AUTHORS, "authors", 72}},
                  QPoint(fillTools + 16, 6));
 
-    textArea_ = place(new QtTextArea(this), ids::TEXT_AREA, QRect(8, 40, 580, 432));
+    textArea_ = place(new QtTextArea(this), ids::TEXT_AREA, TEXT_AREA_PLACE);
 
     auto* shuffleGroup = placeGroup(this, "Main Shuffle", QRect(596, 36, 188, 118));
     placeButton(shuffleGroup, ids::SHUFFLE, "shuffle", QRect(8, 20, 84, 28));
@@ -141,6 +145,21 @@ void MainForm::buildControls() {
                            QRect(8, 70, 150, 22)),
                      place(new QCheckBox("Sequential Mix", mixGroup), ids::SEQUENTIAL_MIX,
                            QRect(8, 98, 150, 22)));
+
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        firstPlaces_.emplace_back(child, child->geometry());
+}
+
+void MainForm::spreadControls(const QSize& extra) {
+    for (const auto& [control, place] : firstPlaces_) {
+        if (control == textArea_) {
+            control->setGeometry(place.adjusted(0, 0, extra.width(), extra.height()));
+            continue;
+        }
+        const int right = place.left() > TEXT_AREA_PLACE.right() ? extra.width() : 0;
+        const int down = place.top() > TEXT_AREA_PLACE.bottom() ? extra.height() : 0;
+        control->move(place.topLeft() + QPoint(right, down));
+    }
 }
 
 } // namespace zv

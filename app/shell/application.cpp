@@ -1,6 +1,7 @@
 #include "app/shell/application.h"
 
 #include "app/shell/main_window.h"
+#include "app/shell/session_keeper.h"
 #include "app/widgets/pictures.h"
 #include "home/home_folder.h"
 #include "home/home_folder_setup.h"
@@ -14,7 +15,7 @@ Application::Application(std::unique_ptr<ShellDialogs> dialogs) : dialogs_(std::
 
 Application::~Application() = default;
 
-bool Application::initInstance() {
+bool Application::initInstance(SessionKeeping keeping) {
     QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
     QCoreApplication::setApplicationName("zivureduv4");
     // The desktop names the windows after the program's menu entry and shows its icon.
@@ -32,6 +33,10 @@ bool Application::initInstance() {
                 "\n\nZivureduv starts without it: the commands that need the word database, the "
                 "user guide or the other files of the program will report them missing.",
             "Zivureduv home folder");
+    if (keeping == SessionKeeping::On) {
+        session_ = new SessionKeeper(*window_, QString::fromStdString(homeFolder()));
+        session_->start();
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QResizeEvent>
 
 namespace zv {
 namespace {
@@ -51,13 +52,14 @@ const std::vector<MenuItem>& menuItems() {
 
 MainWindow::MainWindow(RandomGenerator& generator, std::unique_ptr<ShellDialogs> dialogs)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                               Qt::MSWindowsFixedSizeDialogHint),
+                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       view_(new MainForm(generator, *dialogs_, this)) {
     setCentralWidget(view_);
     buildMenus();
-    setFixedSize(790, 670);
+    setMinimumSize(DEFAULT_SIZE);
+    resize(DEFAULT_SIZE);
     // The editors would take these keys for their own clipboard and undo; here they are the
     // window's commands, as from the menu.
     view_->textArea().installEventFilter(this);
@@ -92,6 +94,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+    emit closedNormally();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The menu bar keeps its height, so the form grows as much as the window.
+    view_->spreadControls(event->size() - DEFAULT_SIZE);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -106,6 +106,12 @@ int QtDialogs::execDialog(QDialog& dialog) {
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& caption) {
+    // Off screen nobody could answer: the question is written out and answered No, which
+    // changes nothing.
+    if (QGuiApplication::platformName() == "offscreen") {
+        std::cerr << caption << ": " << text << " No\n";
+        return false;
+    }
     return showMessageBox(owner_, QMessageBox::Question, QString::fromStdString(caption),
                           QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
                           QMessageBox::No) == QMessageBox::Yes;

@@ -44,8 +44,11 @@ class ContextMenuOnRelease : public QObject {
 
 void FormControls::runCommand(int id) {
     const auto found = commands_.find(id);
-    if (found != commands_.end())
-        found->second();
+    if (found == commands_.end())
+        return;
+    found->second();
+    if (afterEachCommand_)
+        afterEachCommand_();
 }
 
 QWidget* FormControls::control(int id) const {

@@ -33,6 +33,10 @@ class FormControls {
 
     // The control with the numeric id, or nullptr.
     QWidget* control(int id) const;
+    // Every control by its id.
+    const std::map<int, QWidget*>& controls() const { return controls_; }
+    // Runs after each command the window runs.
+    void setAfterEachCommand(std::function<void()> after) { afterEachCommand_ = std::move(after); }
     template <class Widget> Widget* control(int id) const {
         return qobject_cast<Widget*>(control(id));
     }
@@ -103,6 +107,7 @@ class FormControls {
 
     std::map<int, QWidget*> controls_;
     std::map<int, std::function<void()>> commands_;
+    std::function<void()> afterEachCommand_;
     QMenu* contextMenu_ = nullptr;
 };
 

@@ -296,6 +296,30 @@ TEST_F(TextFileTest, AnOwnFileReplacesALinkInsteadOfFollowingIt) {
     }
 }
 
+// A page goes into a folder of the home folder; when that folder is a link, the page would land
+// wherever it leads, so the write is refused. The home folder itself may be a link, which the
+// program's files directly in it follow as the person set it up.
+TEST_F(TextFileTest, AnOwnFolderThatIsALinkIsRefused) {
+    const std::string elsewhere = folder_ + "/elsewhere";
+    ASSERT_TRUE(std::filesystem::create_directory(elsewhere));
+    ASSERT_EQ(symlink(elsewhere.c_str(), (folder_ + "/jumble").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(folder_ + "/ransomnote"));
+    const struct {
+        std::string path;
+        LinkAtPath link;
+        std::optional<FileError> result;
+    } cases[] = {
+        {folder_ + "/jumble/jumblepage.html", LinkAtPath::ReplacedInOwnFolder,
+         FileError::AccessDenied},
+        {folder_ + "/ransomnote/ransompage.html", LinkAtPath::ReplacedInOwnFolder, std::nullopt},
+        {folder_ + "/jumble/settings.txt", LinkAtPath::Replaced, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(writeTextFile(c.path, "page", c.link), c.result) << c.path;
+    EXPECT_EQ(entriesOf(elsewhere), (std::set<std::string>{"settings.txt"}));
+    EXPECT_EQ(contentOf(folder_ + "/ransomnote/ransompage.html"), "page");
+}
+
 TEST_F(TextFileTest, APipeIsWrittenInPlace) {
     const std::string pipe = folder_ + "/pipe.txt";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);

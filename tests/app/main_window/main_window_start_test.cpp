@@ -23,11 +23,9 @@ namespace {
 
 using StartWindowTest = MainWindowTest;
 
-TEST_F(StartWindowTest, TheWindowIsFixedInSizeWithoutMaximiseAndCarriesItsCaption) {
+TEST_F(StartWindowTest, TheWindowOpensAtTheFormsSizeAndCarriesItsCaption) {
     EXPECT_EQ(frame_->windowTitle(), "Zivureduv  Version 5.4");
     EXPECT_EQ(frame_->size(), QSize(790, 670));
-    EXPECT_EQ(frame_->minimumSize(), frame_->maximumSize());
-    EXPECT_FALSE(frame_->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(frame_->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 

@@ -6,10 +6,10 @@
 #include "app/shell/main_window.h"
 #include "app/tracks/track_control_ids.h"
 #include "app/tracks/track_window.h"
+#include "home/session_file.h"
 
 #include <QClipboard>
 #include <QMimeData>
-#include <QSettings>
 #include <QTextBlock>
 
 #include <fstream>
@@ -109,17 +109,7 @@ TEST_F(ChosenFontTest, TheFontDialogOpensOnTheChosenFontWhateverTheTextLooksLike
     EXPECT_TRUE(dialogs().fontShown->italic());
 }
 
-// The style is kept in the settings, beside the defaults file's face and size.
-class FontStyleSettings {
-  public:
-    ~FontStyleSettings() {
-        QSettings().remove("font/bold");
-        QSettings().remove("font/italic");
-    }
-};
-
 TEST_F(ChosenFontTest, BoldAndItalicChosenSurviveEveryCommandAndTheNextStart) {
-    const FontStyleSettings cleanUp;
     const struct {
         bool bold;
         bool italic;
@@ -141,6 +131,10 @@ TEST_F(ChosenFontTest, BoldAndItalicChosenSurviveEveryCommandAndTheNextStart) {
             std::string defaults;
             std::getline(std::ifstream(home_.path().toStdString() + "/fdefaults.txt"), defaults);
             EXPECT_EQ(defaults, "Arial|220");
+            const SessionEntries settings =
+                readSessionFile(home_.path().toStdString() + "/" + SETTINGS_FILE).entries;
+            EXPECT_EQ(settings.at("font.bold"), c.bold ? "1" : "0");
+            EXPECT_EQ(settings.at("font.italic"), c.italic ? "1" : "0");
             auto fresh = std::make_unique<FakeDialogs>();
             dialogs_ = fresh.get();
             frame_ = std::make_unique<MainWindow>(generator_, std::move(fresh));
