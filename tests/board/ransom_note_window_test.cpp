@@ -33,7 +33,7 @@ class RansomNoteWindowTest : public ::testing::Test {
     // Shows the note as the command does, and works its window with `use` once the page has
     // loaded.
     void showNote(const std::function<void(RansomNoteWindow&)>& use) {
-        owner.dialogAnswers[TITLE] = [&](QDialog& dialog) {
+        owner.dialogAnswers[title] = [&](QDialog& dialog) {
             auto& window = static_cast<RansomNoteWindow&>(dialog);
             QSignalSpy loaded(&window, &RansomNoteWindow::pageLoaded);
             window.show();
@@ -45,7 +45,7 @@ class RansomNoteWindowTest : public ::testing::Test {
             return int(QDialog::Rejected);
         };
         showRansomNote(page, owner, nullptr);
-        EXPECT_EQ(owner.dialogsShown, std::vector<QString>{TITLE});
+        EXPECT_EQ(owner.dialogsShown, std::vector<QString>{title});
     }
     static FakeDialogs& windowDialogs(RansomNoteWindow& window) {
         return static_cast<FakeDialogs&>(window.dialogs());
@@ -58,7 +58,7 @@ class RansomNoteWindowTest : public ::testing::Test {
                finished.first().first().toBool();
     }
 
-    const QString TITLE = QStringLiteral("Zivureduv Ransom Note");
+    const QString title = QStringLiteral("Zivureduv Ransom Note");
     ScopedHome home;
     QString page = home.path() + "/ransomnote/ransompage.html";
     FakeDialogs owner;
@@ -111,7 +111,7 @@ TEST_F(RansomNoteWindowTest, ProposesThePagesNameAndOpensTheSystemBrowser) {
         dialogs.urlOpens = false;
         window.runCommand(ransomids::SYSTEM_BROWSER);
         const FakeDialogs::Message expected{"The system could not open " + page.toStdString() + ".",
-                                            TITLE.toStdString()};
+                                            title.toStdString()};
         EXPECT_EQ(dialogs.messages, std::vector<FakeDialogs::Message>{expected});
     });
     EXPECT_TRUE(QDir(home.path()).entryList({"*.pdf"}).isEmpty());
