@@ -19,7 +19,7 @@ struct ButtonLabel {
 inline constexpr ButtonLabel BUTTON_LABELS[] = {
     // The file and edit tools of the main and track windows.
     {"font", "Font", "Change the font, size or style of the text", "Change Font Size or Style"},
-    {"print", "Print", "Print the text on the default printer",
+    {"print", "Print", "Print the text on a printer or to a PDF file",
      "Print text contents to default printer"},
     {"open", "Open", "Open a text file into the text area", "Open a text file to fill track with"},
     {"file", "Save", "Save the text to a plain-text or rich-text file",
@@ -59,9 +59,13 @@ inline constexpr ButtonLabel BUTTON_LABELS[] = {
     // The track window's own.
     {"shred", "Shred", "Shred every word of the track into fragments",
      "Shred all words into fragments"},
-    // The cut-up board.
-    {"back", "Back", "Close the cut-up board and return to the main window",
+    // The page windows: the cut-up board and the ransom note.
+    {"back", "Back", "Close the window and return to the main window",
      "Close cut-up board and return to main screen"},
+    {"printpage", "Print", "Print the page on a printer or to a PDF file", "Print the page"},
+    {"savepdf", "PDF", "Save the page as a PDF file", "Save the page as a PDF file"},
+    {"browser", "Browser", "Open the page in the system's web browser",
+     "Open the page in your web browser"},
     // The wordbook dialogs.
     {"authorok", "OK", "Confirm and close the window"},
     {"authorcancel", "Cancel", "Close the window without a change"},

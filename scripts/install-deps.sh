@@ -11,6 +11,8 @@ packages=(
     libcurl4-openssl-dev libgumbo-dev libcpp-httplib-dev
     wordnet-base festlex-cmu festlex-poslex dict-gcide wamerican-huge wbritish-huge
     xvfb xauth unrtf desktop-file-utils
+    # reading back the PDFs the tests print and save
+    poppler-utils
     # making the Debian package and checking it, its manual pages and its shell completion
     dpkg-dev file lintian appstream man-db groff-base bash-completion
     fonts-urw-base35

@@ -21,8 +21,8 @@ QString boardBrowserLibrary() {
 
 } // namespace
 
-QWidget* createBoardBrowser(QWidget* parent, const QUrl& page, BoardBrowserHooks hooks,
-                            QString& error) {
+BoardBrowser createBoardBrowser(QWidget* parent, const QUrl& page, BoardBrowserHooks hooks,
+                                QString& error) {
     // The web engine's sandbox refuses to start for the superuser; the board shows only the
     // program's own page.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -30,11 +30,13 @@ QWidget* createBoardBrowser(QWidget* parent, const QUrl& page, BoardBrowserHooks
     static QLibrary library(boardBrowserLibrary());
     const auto create =
         reinterpret_cast<CreateBoardBrowserFunction>(library.resolve(ZV_BOARD_BROWSER_ENTRY));
+    BoardBrowser browser;
     if (!create) {
         error = library.errorString();
-        return nullptr;
+        return browser;
     }
-    return create(parent, page, std::move(hooks));
+    create(parent, page, std::move(hooks), browser);
+    return browser;
 }
 
 } // namespace zv

@@ -73,11 +73,9 @@ void MainForm::fontCommand() {
 }
 
 void MainForm::printCommand() {
-    const std::unique_ptr<QPrinter> printer = dialogs_.defaultPrinter();
-    if (!printer) {
-        dialogs_.showMessage("No default printer is installed.", PRINT_ERROR_CAPTION);
+    const std::unique_ptr<QPrinter> printer = dialogs_.choosePrinter(PRINT_JOB_NAME);
+    if (!printer)
         return;
-    }
     if (!printText(*textArea_->document(), *printer))
         dialogs_.showMessage("Nothing was printed. Is your printer on?", PRINT_ERROR_CAPTION);
 }

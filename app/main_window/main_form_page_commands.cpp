@@ -1,6 +1,7 @@
 // The commands that make web pages of the main text area: the cut-up board, shown in its own
-// window, and the ransom note, opened in the person's web browser.
+// window, and the ransom note, shown in a window of its own.
 #include "app/board/board_window.h"
+#include "app/board/ransom_note_window.h"
 #include "app/main_window/main_form.h"
 #include "engine/board_command.h"
 #include "engine/ransom_note_command.h"
@@ -23,9 +24,8 @@ void MainForm::jumbleCommand() {
 
 void MainForm::ransomNoteCommand() {
     const QString pagePath = homeFolder_ + "/ransomnote/ransompage.html";
-    // Whether the page opens is up to the system; a failure there goes unreported.
     if (writeRansomNotePage(*textArea_, dialogs_, pagePath.toStdString()))
-        dialogs_.openUrl(QUrl::fromLocalFile(pagePath));
+        showRansomNote(pagePath, dialogs_, this);
 }
 
 } // namespace zv

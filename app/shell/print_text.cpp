@@ -10,7 +10,6 @@
 namespace zv {
 
 bool printText(const QTextDocument& document, QPrinter& printer) {
-    printer.setDocName("testout");
     const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
     const int dpiX = printer.logicalDpiX();
     const int dpiY = printer.logicalDpiY();

@@ -5,12 +5,13 @@
 #include "app/shell/wait_message.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrinterInfo>
+#include <QPrintDialog>
 
 #include <iostream>
 
@@ -70,11 +71,17 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
     return font;
 }
 
-std::unique_ptr<QPrinter> QtDialogs::defaultPrinter() {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull())
+std::unique_ptr<QPrinter> QtDialogs::choosePrinter(const QString& documentName) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    // Without an installed printer the printer starts as a PDF file; the dialog would propose
+    // no file name for it on most platforms.
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        printer->setOutputFileName(QDir::home().filePath(documentName + ".pdf"));
+    QPrintDialog dialog(printer.get(), owner_);
+    if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+    return printer;
 }
 
 std::optional<QString> QtDialogs::askText(const QString& question, const QString& proposed) {
@@ -103,6 +110,11 @@ DiscardChoice QtDialogs::askDiscard(const std::string& question) {
 
 int QtDialogs::execDialog(QDialog& dialog) {
     return dialog.exec();
+}
+
+BoardBrowser QtDialogs::createBrowser(QWidget& parent, const QUrl& page, BoardBrowserHooks hooks,
+                                      QString& error) {
+    return createBoardBrowser(&parent, page, std::move(hooks), error);
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& caption) {

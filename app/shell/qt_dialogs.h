@@ -22,11 +22,13 @@ class QtDialogs : public ShellDialogs {
     QString saveFileName(const QString& proposedName, const QString& filter) override;
     std::optional<FileType> chooseFileType() override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
-    std::unique_ptr<QPrinter> defaultPrinter() override;
+    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
     std::optional<QString> askText(const QString& question, const QString& proposed) override;
     bool openUrl(const QUrl& url) override;
     DiscardChoice askDiscard(const std::string& question) override;
     int execDialog(QDialog& dialog) override;
+    BoardBrowser createBrowser(QWidget& parent, const QUrl& page, BoardBrowserHooks hooks,
+                               QString& error) override;
     bool askYesNo(const std::string& text, const std::string& caption) override;
     std::unique_ptr<ShellDialogs> dialogsFor(QWidget& window) override;
 

@@ -1,6 +1,6 @@
 #include "app/shell/screenshot.h"
 
-#include "app/board/board_window.h"
+#include "app/board/page_window.h"
 #include "app/main_window/control_ids.h"
 #include "app/main_window/main_form.h"
 #include "app/shell/application.h"
@@ -26,22 +26,23 @@ namespace zv {
 namespace {
 
 constexpr const char* USAGE = "usage: zivureduv [--screenshot FILE.png [--window "
-                              "main|track1-4|board|authors|bookname|customwait] "
+                              "main|track1-4|board|ransomnote|authors|bookname|customwait] "
                               "[--track 1-4] [--text FILE]]";
 constexpr const char* OPTIONS =
     "  --screenshot FILE.png  start off screen, draw a window once the program has started,\n"
     "                         save the picture as FILE.png and end\n"
     "  --window NAME          the window to draw: main (the default), track1 to track4, board\n"
-    "                         (the cut-up board of the main text), authors (the author text\n"
-    "                         fill), bookname or customwait (the author text fill's wordbook\n"
-    "                         dialogs)\n"
+    "                         (the cut-up board of the main text), ransomnote (its ransom\n"
+    "                         note), authors (the author text fill), bookname or customwait\n"
+    "                         (the author text fill's wordbook dialogs)\n"
     "  --track K              the same as --window trackK\n"
     "  --text FILE            put the text of FILE into the window's text area first (into the\n"
-    "                         main window's for board, authors, bookname and customwait)\n"
+    "                         main window's for board, ransomnote, authors, bookname and\n"
+    "                         customwait)\n"
     "  --help                 show this help\n"
     "  --man                  print this program's manual page\n";
-// The board's page is drawn by the web engine some time after it has loaded.
-constexpr int BOARD_DRAWING_MS = 800;
+// A page window's page is drawn by the web engine some time after it has loaded.
+constexpr int PAGE_DRAWING_MS = 800;
 constexpr int MODAL_LOOK_MS = 50;
 
 // The windows that a button of the main form opens and that stay open until closed.
@@ -49,7 +50,8 @@ struct ModalWindow {
     const char* name;
     int button;
 };
-const ModalWindow MODAL_WINDOWS[] = {{"board", ids::JUMBLE}, {"authors", ids::AUTHORS}};
+const ModalWindow MODAL_WINDOWS[] = {
+    {"board", ids::JUMBLE}, {"ransomnote", ids::RANSOM_NOTE}, {"authors", ids::AUTHORS}};
 
 const ModalWindow* modalWindowNamed(const std::string& name) {
     for (const ModalWindow& window : MODAL_WINDOWS)
@@ -97,11 +99,11 @@ bool shootModalWindow(const std::function<void()>& open, const std::string& path
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        auto* board = qobject_cast<BoardWindow*>(modal);
-        if (board && !board->pageHasLoaded())
+        auto* pageWindow = qobject_cast<PageWindow*>(modal);
+        if (pageWindow && !pageWindow->pageHasLoaded())
             return;
         look.stop();
-        QTimer::singleShot(board ? BOARD_DRAWING_MS : 0, modal, [&, modal] {
+        QTimer::singleShot(pageWindow ? PAGE_DRAWING_MS : 0, modal, [&, modal] {
             saved = saveScreenshot(*modal, path);
             if (!saved)
                 error = "cannot write " + path;

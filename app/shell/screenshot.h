@@ -14,9 +14,9 @@ class Application;
 // "--screenshot FILE.png [--window NAME] [--text FILE]": the program starts off screen, draws
 // one of its windows after its start-up and saves it as a PNG instead of running. NAME is
 // "main" (the default), "track1" to "track4" (also "--track K"), "board", the cut-up board of
-// the main text, "authors", the author text fill's window, or its two wordbook dialogs
-// "bookname" and "customwait"; the text of FILE is put into the text area of the window (of
-// the main window for the last four) first.
+// the main text, "ransomnote", its ransom note, "authors", the author text fill's window, or
+// its two wordbook dialogs "bookname" and "customwait"; the text of FILE is put into the text
+// area of the window (of the main window for the last five) first.
 struct ScreenshotRequest {
     std::string path;
     std::string window = "main";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/board/board_browser.h"
 #include "engine/dialogs.h"
 
 #include <QFont>
@@ -33,8 +34,10 @@ class ShellDialogs : public Dialogs {
     // The "Select File Type" dialog; nothing on Cancel.
     virtual std::optional<FileType> chooseFileType() = 0;
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
-    // The default printer, or none when no printer is installed.
-    virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
+    // The system's print dialog for the job `documentName`; it offers printing to a PDF file
+    // whether or not a printer is installed. The printer chosen, or none when the person
+    // cancels.
+    virtual std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) = 0;
     // Asks for a line of text, proposing `proposed`: the answer, or nothing when the person
     // cancels.
     virtual std::optional<QString> askText(const QString& question, const QString& proposed) = 0;
@@ -46,6 +49,10 @@ class ShellDialogs : public Dialogs {
     // Shows one of the program's own dialogs modally and gives its result (QDialog::Accepted
     // or QDialog::Rejected); tests work the dialog's controls instead.
     virtual int execDialog(QDialog& dialog) = 0;
+    // The program's own web browser showing `page` in `parent` (createBoardBrowser): one
+    // without a view, with the reason in `error`, when its library cannot be loaded.
+    virtual BoardBrowser createBrowser(QWidget& parent, const QUrl& page, BoardBrowserHooks hooks,
+                                       QString& error) = 0;
     // A question with the buttons Yes and No; true for Yes.
     virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
     // The same kind of dialogs for another window (a track window), owned by it: its message

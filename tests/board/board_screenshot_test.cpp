@@ -1,5 +1,6 @@
-// "zivureduv --screenshot FILE --window board": the whole program started, its board opened on
-// the text given, drawn once the page has loaded, and closed again.
+// "zivureduv --screenshot FILE --window board" (or ransomnote): the whole program started, its
+// board or ransom note opened on the text given, drawn once the page has loaded, and closed
+// again.
 #include "board_window_fixture.h"
 
 #include "app/shell/application.h"
@@ -26,21 +27,21 @@ class BoardScreenshotTest : public ::testing::Test {
     QTemporaryDir folder;
 };
 
-TEST_F(BoardScreenshotTest, DrawsTheBoardOfTheTextAndClosesIt) {
+TEST_F(BoardScreenshotTest, DrawsThePageWindowsOfTheTextAndClosesThem) {
     Application program;
     ASSERT_TRUE(program.initInstance());
-    const std::string path = folder.filePath("board.png").toStdString();
-    std::string error;
-    ASSERT_TRUE(takeScreenshot(program,
-                               {path, "board",
-                                textFile("Cut the words apart and lay them out on the yellow "
-                                         "paper, then read them back in the order they lie. "
-                                         "The snips stay where the mouse leaves them.")},
-                               error))
-        << error;
-    const QImage shot(QString::fromStdString(path));
-    EXPECT_EQ(shot.size(), QSize(737, 501));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const std::string text = textFile("Cut the words apart and lay them out on the yellow paper, "
+                                      "then read them back in the order they lie. The snips stay "
+                                      "where the mouse leaves them.");
+    for (const char* window : {"board", "ransomnote"}) {
+        SCOPED_TRACE(window);
+        const std::string path = folder.filePath(QString(window) + ".png").toStdString();
+        std::string error;
+        ASSERT_TRUE(takeScreenshot(program, {path, window, text}, error)) << error;
+        const QImage shot(QString::fromStdString(path));
+        EXPECT_EQ(shot.size(), QSize(737, 501));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 TEST_F(BoardScreenshotTest, TooLittleTextIsReportedAndDrawsNothing) {

@@ -1,12 +1,14 @@
 // The cut-up board window with the real web browser, off screen: the page loads with its snips,
 // the mouse drags them, a click on a first letter edits one, and the read-back button gives
-// the words in their new order, on screen and on the clipboard.
+// the words in their new order, on screen and on the clipboard; the snips lie apart and the
+// page fits the window; the board prints and saves as PDF.
 #include "board_window_fixture.h"
 
 #include "app/board/board_window.h"
 #include "app/widgets/image_button.h"
 #include "engine/board_command.h"
 #include "engine/text_file.h"
+#include "support/pdf_contents.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +31,15 @@ class BoardWindowTest : public ::testing::Test {
         ASSERT_TRUE(loaded.count() > 0 || loaded.wait(BROWSER_TIMEOUT_MS));
         ASSERT_TRUE(loaded.first().first().toBool());
         ASSERT_TRUE(waitForMouseInput(view()));
+    }
+
+    // The window zooms the board out to its width; the mouse tests work at the page's own
+    // scale, where a pixel of the mouse is a pixel of the page (the fitting has tests of its
+    // own).
+    void openBoardAtPageScale(const std::string& words) {
+        openBoard(words);
+        view().setZoomFactor(1.0);
+        ASSERT_TRUE(waitUntil(view(), "window.devicePixelRatio == 1"));
     }
 
     QWebEngineView& view() {
@@ -92,10 +103,122 @@ TEST_F(BoardWindowTest, TheWindowHasItsDialogLayout) {
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->showsPictures());
     EXPECT_EQ(back->accessibleName(), "Back");
+    // "print" and "PDF" stand left of "back", on its row.
+    EXPECT_EQ(window->control(boardids::SAVE_PDF)->geometry(), QRect(464, 453, 114, 24));
+    EXPECT_EQ(window->control(boardids::PRINT)->geometry(), QRect(344, 453, 114, 24));
+    EXPECT_EQ(window->control(boardids::SAVE_PDF)->toolTip(), "Save the page as a PDF file");
+    EXPECT_EQ(window->control(boardids::PRINT)->toolTip(), "Print the page");
+}
+
+// Every snip's rectangle, in the page's pixels, as [name, left, top, right, bottom].
+QVariantList snipRectangles(QWebEngineView& view) {
+    return evaluate(view, "Array.prototype.map.call(document.querySelectorAll(\"div[id^='word']\"),"
+                          "function (d) { var r = d.getBoundingClientRect();"
+                          "return [d.id, r.left, r.top, r.right, r.bottom]; })")
+        .toList();
+}
+
+std::vector<std::string> overlappingSnips(const QVariantList& rectangles) {
+    std::vector<std::string> pairs;
+    for (int a = 0; a < rectangles.size(); ++a)
+        for (int b = a + 1; b < rectangles.size(); ++b) {
+            const QVariantList r = rectangles[a].toList();
+            const QVariantList s = rectangles[b].toList();
+            const bool apart =
+                r[3].toDouble() <= s[1].toDouble() || s[3].toDouble() <= r[1].toDouble() ||
+                r[4].toDouble() <= s[2].toDouble() || s[4].toDouble() <= r[2].toDouble();
+            if (!apart)
+                pairs.push_back(r[0].toString().toStdString() + "/" +
+                                s[0].toString().toStdString());
+        }
+    return pairs;
+}
+
+TEST_F(BoardWindowTest, SnipsLieApartInAMonospaceFaceAndTheWholePageWidthShows) {
+    const struct {
+        const char* name;
+        std::string words;
+    } cases[] = {
+        {"one-letter words", "a W i m b I l w"},
+        {"wide and narrow letters", "WWWW iiii MMMM llll"},
+        {"rows that wrap", "word " + std::string(60, 'x') + " after " + std::string(52, 'W') +
+                               " and the last words of the board"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openBoard(c.words);
+        const QVariantList rectangles = snipRectangles(view());
+        ASSERT_FALSE(rectangles.empty());
+        EXPECT_EQ(overlappingSnips(rectangles), std::vector<std::string>{});
+        // The read-back note, at the page's right, shows whole without scrolling. The page has
+        // no document type: the body scrolls.
+        EXPECT_TRUE(waitUntil(view(), "var r = document.getElementById('SCRIPTBUTTON')"
+                                      ".getBoundingClientRect(); r.left >= 0 && r.right <= "
+                                      "document.scrollingElement.clientWidth"));
+        EXPECT_LE(evaluate("document.scrollingElement.scrollWidth").toInt(),
+                  evaluate("document.scrollingElement.clientWidth").toInt());
+    }
+    // Every letter takes the same width: four of the widest as four of the narrowest.
+    openBoard("WWWW iiii");
+    const QVariantList rectangles = snipRectangles(view());
+    ASSERT_EQ(rectangles.size(), 2);
+    EXPECT_DOUBLE_EQ(rectangles[0].toList()[3].toDouble() - rectangles[0].toList()[1].toDouble(),
+                     rectangles[1].toList()[3].toDouble() - rectangles[1].toList()[1].toDouble());
+}
+
+TEST_F(BoardWindowTest, PrintsAndSavesThePageAsPdf) {
+    const struct {
+        const char* name;
+        int button;
+        QString FakeDialogs::*answer; // the dialog answered with the PDF's path
+        const char* text;
+    } cases[] = {
+        {"save as PDF", boardids::SAVE_PDF, &FakeDialogs::savePath, "snips of paper on the board"},
+        // The web engine prints the page as a picture of it.
+        {"print to the print dialog's file output", boardids::PRINT, &FakeDialogs::printerOutput,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openBoard("snips of paper on the board");
+        const QString pdf = home.path() + "/board.pdf";
+        QFile::remove(pdf);
+        windowDialogs().*c.answer = pdf;
+        QSignalSpy finished(window.get(), &BoardWindow::jobFinished);
+        window->runCommand(c.button);
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(BROWSER_TIMEOUT_MS));
+        EXPECT_TRUE(finished.first().first().toBool());
+        EXPECT_TRUE(windowDialogs().messages.empty());
+        EXPECT_EQ(test::pdfPageCount(pdf), 1);
+        EXPECT_EQ(test::pdfText(pdf).simplified(), c.text);
+    }
+}
+
+TEST_F(BoardWindowTest, APdfThatCannotBeWrittenIsReported) {
+    openBoard("snips of paper");
+    const QString pdf = home.path() + "/no such folder/board.pdf";
+    windowDialogs().savePath = pdf;
+    QSignalSpy finished(window.get(), &BoardWindow::jobFinished);
+    window->runCommand(boardids::SAVE_PDF);
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(BROWSER_TIMEOUT_MS));
+    EXPECT_FALSE(finished.first().first().toBool());
+    const FakeDialogs::Message expected{"The page could not be saved as " + pdf.toStdString() + ".",
+                                        "Zivureduv Cut-up Board"};
+    EXPECT_EQ(windowDialogs().messages, std::vector<FakeDialogs::Message>{expected});
+}
+
+TEST_F(BoardWindowTest, CancelledDialogsPrintAndSaveNothing) {
+    openBoard("snips of paper");
+    window->runCommand(boardids::SAVE_PDF);
+    window->runCommand(boardids::PRINT);
+    EXPECT_EQ(windowDialogs().printJobs, std::vector<QString>{"jumblepage"});
+    EXPECT_EQ(windowDialogs().proposedName, "jumblepage.pdf");
+    EXPECT_TRUE(QDir(home.path()).entryList({"*.pdf"}).isEmpty());
+    EXPECT_TRUE(windowDialogs().messages.empty());
 }
 
 TEST_F(BoardWindowTest, MouseDragsASnip) {
-    openBoard("left middle right");
+    openBoardAtPageScale("left middle right");
     const QPoint from = grip("word1");
     dragMouse(view(), from, from + QPoint(130, 90));
     expectSnipsSettleAt("word0:20,199 word1:190,289 word2:120,199");
@@ -108,7 +231,7 @@ TEST_F(BoardWindowTest, MouseDragsASnip) {
 }
 
 TEST_F(BoardWindowTest, ReadBackGivesTheWordsInTheirNewOrder) {
-    openBoard("one two three four");
+    openBoardAtPageScale("one two three four");
     // "one" goes below the row; "four" to the row's start, within its 15-pixel tolerance.
     dragMouse(view(), grip("word0"), grip("word0") + QPoint(0, 40));
     dragMouse(view(), grip("word3"), grip("word3") + QPoint(-110, 10));
@@ -123,7 +246,7 @@ TEST_F(BoardWindowTest, ReadBackGivesTheWordsInTheirNewOrder) {
 }
 
 TEST_F(BoardWindowTest, ClickOnTheFirstLetterEditsTheSnip) {
-    openBoard("old word");
+    openBoardAtPageScale("old word");
     // Cancelling leaves the snip as it is.
     QTest::mouseClick(&mouseTarget(view()), Qt::LeftButton, {}, firstLetter("word1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return windowDialogs().textQuestions.size() == 1; },

@@ -25,7 +25,7 @@ class FakeDialogs : public zv::test::RecordingDialogsOf<zv::ShellDialogs> {
     std::optional<zv::FileType> fileType;
     QString savePath;
     std::optional<QFont> font;
-    // Where the "default printer" writes its pages, as a PDF; empty for no printer.
+    // The print dialog's answer: its file output, where the pages go as a PDF; empty cancels.
     QString printerOutput;
     // The answer to every question for a line of text; nothing cancels.
     std::optional<QString> textAnswer;
@@ -35,6 +35,9 @@ class FakeDialogs : public zv::test::RecordingDialogsOf<zv::ShellDialogs> {
     // gives its result. A dialog without an answer is cancelled.
     std::map<QString, std::function<int(QDialog&)>> dialogAnswers;
     bool yesNoAnswer = false;
+    // Why the program's web browser does not load, as when its library is missing; nothing
+    // loads the real one. Windows this one's dialogs make are given the same.
+    std::optional<QString> browserFailure;
 
     // Records.
     QString openFilter;
@@ -42,6 +45,7 @@ class FakeDialogs : public zv::test::RecordingDialogsOf<zv::ShellDialogs> {
     QString saveFilter;
     std::optional<QFont> fontShown;
     std::vector<QUrl> openedUrls;
+    std::vector<QString> printJobs;     // the document name of every print dialog shown
     std::vector<QString> textQuestions; // asked through askText
     std::vector<std::string> discardQuestions;
     std::vector<QString> dialogsShown; // window titles
@@ -61,10 +65,12 @@ class FakeDialogs : public zv::test::RecordingDialogsOf<zv::ShellDialogs> {
         fontShown = initial;
         return font;
     }
-    std::unique_ptr<QPrinter> defaultPrinter() override {
+    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override {
+        printJobs.push_back(documentName);
         if (printerOutput.isEmpty())
             return nullptr;
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setDocName(documentName);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printerOutput);
         return printer;
@@ -88,6 +94,13 @@ class FakeDialogs : public zv::test::RecordingDialogsOf<zv::ShellDialogs> {
         const auto answer = dialogAnswers.find(dialog.windowTitle());
         return answer == dialogAnswers.end() ? int(QDialog::Rejected) : answer->second(dialog);
     }
+    zv::BoardBrowser createBrowser(QWidget& parent, const QUrl& page, zv::BoardBrowserHooks hooks,
+                                   QString& error) override {
+        if (!browserFailure)
+            return zv::createBoardBrowser(&parent, page, std::move(hooks), error);
+        error = *browserFailure;
+        return {};
+    }
     bool askYesNo(const std::string& text, const std::string& caption) override {
         questions.push_back({text, caption});
         events.push_back("question");
@@ -96,6 +109,7 @@ class FakeDialogs : public zv::test::RecordingDialogsOf<zv::ShellDialogs> {
     // Each other window gets a FakeDialogs of its own, kept here for the test to answer.
     std::unique_ptr<zv::ShellDialogs> dialogsFor(QWidget&) override {
         auto dialogs = std::make_unique<FakeDialogs>();
+        dialogs->browserFailure = browserFailure;
         windowDialogs.push_back(dialogs.get());
         return dialogs;
     }

@@ -4,6 +4,7 @@
 
 #include "app/main_window/control_ids.h"
 #include "engine/text_area_operations.h"
+#include "support/pdf_contents.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -101,12 +102,12 @@ int pagesIn(const std::string& pdf) {
     return pages;
 }
 
-TEST_F(CommandTest, PrintWithoutAPrinterSaysSo) {
+TEST_F(CommandTest, PrintCancelledInThePrintDialogPrintsNothingAndSaysNothing) {
     setText("words");
     view().runCommand(ids::PRINT);
-    EXPECT_EQ(dialogs().messages,
-              (std::vector<FakeDialogs::Message>{
-                  {"No default printer is installed.", "Zivureduv print error"}}));
+    EXPECT_EQ(dialogs().printJobs, std::vector<QString>{"testout"});
+    EXPECT_TRUE(dialogs().messages.empty());
+    EXPECT_EQ(text(), "words");
 }
 
 TEST_F(CommandTest, PrintGoesPageByPage) {
@@ -118,6 +119,7 @@ TEST_F(CommandTest, PrintGoesPageByPage) {
     view().runCommand(ids::PRINT);
     EXPECT_TRUE(dialogs().messages.empty());
     EXPECT_GT(pagesIn(readFile(dialogs().printerOutput)), 1);
+    EXPECT_EQ(test::pdfText(dialogs().printerOutput).simplified(), longText.simplified());
     EXPECT_EQ(text(), longText);
 }
 

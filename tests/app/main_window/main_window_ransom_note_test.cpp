@@ -1,5 +1,7 @@
 // The "ransomnote" command: the page of the text area's wrapped display lines, written into the
-// home folder and handed to the system's open action.
+// home folder. These window tests never load the web engine: the page goes to the system's open
+// action, as it does when the program's own browser cannot be loaded (the ransom note window
+// itself is tested with the board, in the real browser).
 #include "main_window_fixture.h"
 
 #include "app/main_window/control_ids.h"
@@ -10,7 +12,10 @@
 namespace zv {
 namespace {
 
-using RansomNoteTest = MainWindowTest;
+class RansomNoteTest : public MainWindowTest {
+  protected:
+    RansomNoteTest() { dialogs().browserFailure = "the browser library is missing"; }
+};
 
 QString fileText(const QString& path) {
     QFile file(path);
@@ -41,6 +46,22 @@ TEST_F(RansomNoteTest, WritesTheWrappedLinesAndOpensThePage) {
                               "<IMG SRC='one/x.jpg'><IMG SRC='two/y.jpg'><BR></TD>"));
     EXPECT_EQ(area().undoCopy(), "earlier");
     EXPECT_TRUE(dialogs().messages.empty());
+}
+
+TEST_F(RansomNoteTest, WithoutBrowsersItSaysThePageCannotBeShown) {
+    QDir(home_.path()).mkpath("ransomnote");
+    setText("ransom");
+    dialogs().urlOpens = false;
+    view().runCommand(ids::RANSOM_NOTE);
+    const QString path = home_.path() + "/ransomnote/ransompage.html";
+    EXPECT_EQ(dialogs().openedUrls, std::vector<QUrl>{QUrl::fromLocalFile(path)});
+    const FakeDialogs::Message expected{
+        "The ransom note cannot be shown: the program's web browser could not be loaded (the "
+        "browser library is missing), and the system could not open " +
+            path.toStdString() + ".",
+        "Zivureduv Ransom Note"};
+    EXPECT_EQ(dialogs().messages, std::vector<FakeDialogs::Message>{expected});
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(RansomNoteTest, APageThatCannotBeWrittenGivesTheFileErrorAndOpensNothing) {

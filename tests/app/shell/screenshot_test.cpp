@@ -36,6 +36,7 @@ TEST(ScreenshotRequest, ReadsTheSwitchesInAnyOrder) {
          "board",
          "in.txt"},
         {{"--screenshot", "a.png", "--window", "authors"}, "a.png", "authors", ""},
+        {{"--screenshot", "r.png", "--window", "ransomnote"}, "r.png", "ransomnote", ""},
         {{"--screenshot", "a.png", "--window", "customwait"}, "a.png", "customwait", ""},
         {{"--text", "in.txt", "--window", "track3", "--screenshot", "t.png"},
          "t.png",
