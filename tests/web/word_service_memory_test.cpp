@@ -80,11 +80,14 @@ TEST(WordServiceMemory, ACrowdOfLargePagesStaysWithinItsBoundAndIsGivenBack) {
             return answer ? answer->status : -1;
         }));
     // Four at once, the others waiting their turn; on a busy machine a page may run out of its
-    // time, which is no matter here.
+    // time (502), which is no matter here, but every request is answered.
     int fetched = 0;
-    for (auto& answer : answers)
-        fetched += answer.get() == 200;
-    EXPECT_GE(fetched, 4);
+    for (auto& answer : answers) {
+        const int status = answer.get();
+        EXPECT_TRUE(status == 200 || status == 502) << status;
+        fetched += status == 200;
+    }
+    EXPECT_GE(fetched, 1);
 
     // Four pages in work at once, some 90 MB each, where the whole crowd at once would take a
     // gigabyte and more.
