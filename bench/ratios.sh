@@ -84,6 +84,8 @@ ratio "shred" "$work/text" "$cli" shred "$work/text"
 if [[ -n $words_db ]]; then
     ratio "morph" "$work/text" "$cli" morph --seed 1 --db "$words_db" "$work/text"
 fi
+# The page, some twenty times the text, goes out as it is built: its memory is the text's.
+ratio "ransom" "$work/text" "$cli" ransom "$work/text"
 ratio "html2rtf" "$work/text" "$cli" html2rtf "$work/text"
 ratio "rtf2text" "$work/text" "$cli" rtf2text "$work/text.rtf"
 ratio "shuffle, words, snip 1, of 100k words" "$work/text100k" \

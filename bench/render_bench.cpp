@@ -82,7 +82,7 @@ void BM_RansomPage(benchmark::State& state) {
     for (int line = 0; line < 10; ++line)
         lines.push_back(HUNDRED_WORDS.substr(line * 70, 70) + (line < 9 ? "\r" : ""));
     for (auto _ : state)
-        benchmark::DoNotOptimize(zv::ransomPage(lines));
+        zv::writeRansomPage(lines, [](std::string_view piece) { benchmark::DoNotOptimize(piece); });
 }
 BENCHMARK(BM_RansomPage)->Unit(benchmark::kMicrosecond);
 

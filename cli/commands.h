@@ -5,6 +5,7 @@ namespace zv::cli {
 struct CommandRun;
 
 // One function per command; each fills run.output (and run.error) and returns the exit status.
+// The ransom note's page, too large to hold whole, goes to standard output as it is built.
 int runRand(CommandRun& run);
 int runDataDir(CommandRun& run);
 int runHtml2Rtf(CommandRun& run);

@@ -1,17 +1,17 @@
 #include "engine/ransom_note_command.h"
 
 #include "engine/file_error_report.h"
-#include "render/ransom_page.h"
 
 namespace zv {
 
-std::string ransomNotePageOf(const TextArea& area) {
-    return ransomPage(area.displayLines());
+void ransomNotePageOf(const TextArea& area, const PagePieces& put) {
+    writeRansomPage(area.displayLines(), put);
 }
 
 bool writeRansomNotePage(const TextArea& area, Dialogs& dialogs, const std::string& pagePath) {
-    return writeFileReportingErrors(pagePath, ransomNotePageOf(area), dialogs,
-                                    LinkAtPath::ReplacedInOwnFolder);
+    return writeFileReportingErrors(
+        pagePath, [&area](const PagePieces& put) { ransomNotePageOf(area, put); }, dialogs,
+        LinkAtPath::ReplacedInOwnFolder);
 }
 
 } // namespace zv

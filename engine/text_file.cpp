@@ -48,13 +48,19 @@ constexpr std::size_t CHUNK_SIZE = 65536;
 // Writes the text through whatever the path names: for what holds no old content to keep
 // whole (a device, a pipe, a link to no file yet), and for paths that cannot be written at all,
 // whose error it reports.
-std::optional<FileError> writeInPlace(const std::string& path, const std::string& text) {
+std::optional<FileError> writeInPlace(const std::string& path, const TextPieces& text) {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return fileErrorOf(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int writeError = errno;
+    bool written = true;
+    int writeError = 0;
+    text([&](std::string_view piece) {
+        if (written && std::fwrite(piece.data(), 1, piece.size(), file) != piece.size()) {
+            written = false;
+            writeError = errno;
+        }
+    });
     // Closing flushes the last buffer, so a full disk may show only here.
     const bool closed = std::fclose(file) == 0;
     if (!written)
@@ -128,7 +134,7 @@ bool isWritable(const std::string& path) {
 // Writes the text to a temporary file beside `target` and renames it over the target, so a
 // write that fails half-way leaves the old file whole. A file replaced keeps its `mode`; a new
 // one (no mode) takes the usual mode of a new file.
-std::optional<FileError> replaceFile(const std::string& target, const std::string& text,
+std::optional<FileError> replaceFile(const std::string& target, const TextPieces& text,
                                      std::optional<mode_t> mode) {
     if (mode && !isWritable(target))
         return fileErrorOf(errno);
@@ -140,9 +146,17 @@ std::optional<FileError> replaceFile(const std::string& target, const std::strin
             return writeInPlace(target, text);
         return fileErrorOf(errno);
     }
-    if ((mode && ::fchmod(temporary.descriptor(), *mode) != 0) ||
-        !writeAll(temporary.descriptor(), text) || ::fsync(temporary.descriptor()) != 0 ||
-        !temporary.close() || ::rename(temporary.path().c_str(), target.c_str()) != 0)
+    if (mode && ::fchmod(temporary.descriptor(), *mode) != 0)
+        return fileErrorOf(errno);
+    int writeError = 0;
+    text([&](std::string_view piece) {
+        if (writeError == 0 && !writeAll(temporary.descriptor(), piece))
+            writeError = errno;
+    });
+    if (writeError != 0)
+        return fileErrorOf(writeError);
+    if (::fsync(temporary.descriptor()) != 0 || !temporary.close() ||
+        ::rename(temporary.path().c_str(), target.c_str()) != 0)
         return fileErrorOf(errno);
     temporary.keep();
     return std::nullopt;
@@ -255,6 +269,12 @@ std::string notTextFileMessage(const std::string& fileName) {
 }
 
 std::optional<FileError> writeTextFile(const std::string& path, const std::string& text,
+                                       LinkAtPath link) {
+    return writeTextFile(
+        path, [&text](const std::function<void(std::string_view)>& put) { put(text); }, link);
+}
+
+std::optional<FileError> writeTextFile(const std::string& path, const TextPieces& text,
                                        LinkAtPath link) {
     if (link == LinkAtPath::ReplacedInOwnFolder) {
         const std::size_t slash = path.rfind('/');

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -80,6 +82,14 @@ enum class LinkAtPath {
 // old file as it was. A link is followed or replaced as `link` says; when followed, devices
 // and pipes are written in place.
 std::optional<FileError> writeTextFile(const std::string& path, const std::string& text,
+                                       LinkAtPath link = LinkAtPath::Followed);
+
+// A text too large to hold whole, made as it is written: the function hands each piece, in
+// order, to `put`.
+using TextPieces = std::function<void(const std::function<void(std::string_view)>& put)>;
+
+// Writes such a text as writeTextFile writes a whole one.
+std::optional<FileError> writeTextFile(const std::string& path, const TextPieces& text,
                                        LinkAtPath link = LinkAtPath::Followed);
 
 // The message box text for a failed file: "Access to <file> was denied." and so on.

@@ -10,6 +10,8 @@ namespace {
 constexpr std::array<const char*, 3> LETTER_SETS = {"<IMG SRC='one/", "<IMG SRC='two/",
                                                     "<IMG SRC='three/"};
 constexpr std::size_t SHORTEST_LETTER_LINE = 2;
+// The page is handed on whenever this much of it is built.
+constexpr std::size_t PIECE_SIZE = 64 * 1024;
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -33,18 +35,24 @@ void appendLetterLine(std::string& page, std::string_view line) {
 
 } // namespace
 
-std::string ransomPage(const std::vector<std::string>& lines) {
-    std::string page = "<html><head><!-- saved from url=(0014)about:internet -->"
-                       "\n<title>ZODAVEDEZ RANSOM NOTE</title></head><body>"
-                       "<CENTER><TABLE CELLPADDING=5><TR><TD>";
+void writeRansomPage(const std::vector<std::string>& lines, const PagePieces& put) {
+    std::string piece = "<html><head><!-- saved from url=(0014)about:internet -->"
+                        "\n<title>ZODAVEDEZ RANSOM NOTE</title></head><body>"
+                        "<CENTER><TABLE CELLPADDING=5><TR><TD>";
+    // A line adds at most its 256 characters' pictures, so a piece stays near its size.
+    piece.reserve(PIECE_SIZE + RANSOM_LINE_LIMIT * 32);
     for (const std::string& wholeLine : lines) {
         const std::string_view line = firstCharacters(wholeLine, RANSOM_LINE_LIMIT);
         if (countCharacters(line) >= SHORTEST_LETTER_LINE)
-            appendLetterLine(page, line);
-        page += "<BR>";
+            appendLetterLine(piece, line);
+        piece += "<BR>";
+        if (piece.size() >= PIECE_SIZE) {
+            put(piece);
+            piece.clear();
+        }
     }
-    page += "</TD></TR></TABLE></CENTER></BODY></HTML>";
-    return page;
+    piece += "</TD></TR></TABLE></CENTER></BODY></HTML>";
+    put(piece);
 }
 
 } // namespace zv

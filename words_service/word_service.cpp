@@ -1,6 +1,7 @@
 #include "words_service/word_service.h"
 
 #include "engine/word_marks.h"
+#include "words_service/connection_stream.h"
 #include "words_service/fetch_pool.h"
 #include "words_service/page_decoding.h"
 #include "words_service/page_words.h"
@@ -11,6 +12,7 @@
 #include <future>
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace zv {
 namespace {
@@ -18,6 +20,9 @@ namespace {
 // Connections served at the same time; more wait for a free worker. Beyond the pages in work
 // and waiting (WorkLimits), so that a crowd is answered "busy" instead of waiting here.
 constexpr std::size_t WORKERS = 128;
+
+// A worker waits this long for a connection's next request before taking another one.
+constexpr std::chrono::seconds IDLE_TIMEOUT{1};
 
 // "text/html; charset=utf-8" gives "text/html".
 std::string mediaTypeOf(std::string_view contentType) {
@@ -103,18 +108,36 @@ ServiceAnswer answerPageWords(std::string_view target, const FetchLimits& limits
 
 class WordServer::Server : public httplib::Server {
   public:
+    explicit Server(std::chrono::milliseconds requestTimeout) : requestTimeout_(requestTimeout) {}
+
     // The library listens with a queue of 5 connections; many requests at once would see
     // theirs turned away, to be retried a second later.
     void widenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+
+  private:
+    // The library's own loop over a connection's requests, but the library times each read
+    // alone; here each request has its deadline in all (ConnectionStream).
+    bool process_and_close_socket(socket_t socket) override {
+        ConnectionStream connection(socket, std::chrono::seconds(write_timeout_sec_));
+        const auto stopped = [this] { return svr_sock_ == INVALID_SOCKET; };
+        for (std::size_t left = keep_alive_max_count_;
+             left > 0 && connection.awaitRequest(requestTimeout_, IDLE_TIMEOUT, stopped); --left) {
+            bool closed = false;
+            if (!process_request(connection, left == 1, closed, nullptr) || closed)
+                break;
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return true;
+    }
+
+    const std::chrono::milliseconds requestTimeout_;
 };
 
 WordServer::WordServer(const FetchLimits& limits, const WorkLimits& work)
     : pool_(std::make_unique<FetchPool>(work.pagesAtOnce, work.pagesWaiting)),
-      server_(std::make_unique<Server>()) {
+      server_(std::make_unique<Server>(work.requestTimeout)) {
     server_->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
-    // A worker waits this long for a connection's next request before taking another one.
-    server_->set_keep_alive_timeout(1);
-    server_->set_read_timeout(work.requestTimeout);
     FetchPool& pool = *pool_;
     const auto answer = [limits, &pool](const httplib::Request& request,
                                         httplib::Response& response) {

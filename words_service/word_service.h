@@ -36,8 +36,9 @@ struct WorkLimits {
     std::size_t pagesAtOnce = 4;
     // Requests waiting for their turn (they hold no page yet); any more are answered 503 at once.
     std::size_t pagesWaiting = 64;
-    // A connection that sends nothing for this long is closed.
-    std::chrono::seconds requestTimeout{3};
+    // A connection that has not sent a whole request this long after it began to wait for one
+    // is closed, however steadily its bytes trickle in.
+    std::chrono::milliseconds requestTimeout{3'000};
 };
 
 constexpr const char* BUSY_ANSWER = "The word service is busy: try again in a moment.";

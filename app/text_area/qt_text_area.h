@@ -32,6 +32,8 @@ class QtTextArea : public QTextEdit, public TextArea {
     // clipboard's text only, in the chosen font.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    // Cut and copy leave out the breaks shown in a long stretch without white space.
+    QMimeData* createMimeDataFromSelection() const override;
 
   private:
     // The chosen font's face, size, bold and italic as a character format.

@@ -7,9 +7,44 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <vector>
 
 namespace zv {
 namespace {
+
+// A stretch without white space this long is no word: it is shown with breaks.
+constexpr int LONGEST_UNBROKEN = 1000;
+// The characters between two shown breaks: such a stretch wraps within this of the edge.
+constexpr int BREAK_SPACING = 16;
+constexpr QChar SHOWN_BREAK = QChar(0x200B); // zero-width space
+constexpr int SHOWN_BREAK_PROPERTY = QTextFormat::UserProperty + 1;
+
+bool isShownBreakFormat(const QTextCharFormat& format) {
+    return format.boolProperty(SHOWN_BREAK_PROPERTY);
+}
+
+// Where the paragraph's text is shown with a break before the character: every BREAK_SPACING
+// characters along each stretch without white space longer than LONGEST_UNBROKEN, moved on
+// past the second half of a surrogate pair and past combining marks, which stay with the
+// character they follow.
+std::vector<int> shownBreakPlaces(const QString& text) {
+    std::vector<int> places;
+    int start = 0;
+    for (int at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !text[at].isSpace())
+            continue;
+        if (at - start > LONGEST_UNBROKEN) {
+            for (int place = start + BREAK_SPACING; place < at; place += BREAK_SPACING) {
+                while (place < at && (text[place].isLowSurrogate() || text[place].isMark()))
+                    ++place;
+                if (place < at && (places.empty() || places.back() < place))
+                    places.push_back(place);
+            }
+        }
+        start = at + 1;
+    }
+    return places;
+}
 
 Colour colourOf(const QColor& colour) {
     return rgb(colour.red(), colour.green(), colour.blue());
@@ -146,8 +181,10 @@ StyledDocument styledDocumentOf(const QTextDocument& document) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.isValid()) {
-                paragraph.append(utf8Of(fragment.text()),
-                                 charFormatOf(fragment.charFormat(), defaultFont));
+                QString text = fragment.text();
+                if (isShownBreakFormat(fragment.charFormat()))
+                    text.remove(SHOWN_BREAK); // what is typed beside a break keeps its format
+                paragraph.append(utf8Of(text), charFormatOf(fragment.charFormat(), defaultFont));
             }
         }
     }
@@ -172,12 +209,46 @@ void replaceContent(QTextDocument& document, const StyledDocument& styled) {
         } else {
             cursor.insertBlock(blockFormat, markFormat);
         }
+        std::vector<QString> texts;
+        QString paragraphText;
         for (const TextRun& run : paragraph.runs()) {
-            cursor.insertText(qtTextOf(run.text), qtFormatOf(run.format));
+            texts.push_back(qtTextOf(run.text));
+            paragraphText += texts.back();
+        }
+        const std::vector<int> breaks = shownBreakPlaces(paragraphText);
+        auto nextBreak = breaks.begin();
+        int runStart = 0;
+        for (std::size_t run = 0; run < texts.size(); ++run) {
+            const QTextCharFormat format = qtFormatOf(paragraph.runs()[run].format);
+            QTextCharFormat breakFormat = format;
+            breakFormat.setProperty(SHOWN_BREAK_PROPERTY, true);
+            const int runEnd = runStart + int(texts[run].size());
+            int from = runStart;
+            for (; nextBreak != breaks.end() && *nextBreak < runEnd; ++nextBreak) {
+                cursor.insertText(texts[run].mid(from - runStart, *nextBreak - from), format);
+                cursor.insertText(SHOWN_BREAK, breakFormat);
+                from = *nextBreak;
+            }
+            cursor.insertText(texts[run].mid(from - runStart), format);
+            runStart = runEnd;
         }
     }
     cursor.endEditBlock();
     document.setUndoRedoEnabled(undoEnabled);
+}
+
+std::vector<int> shownBreaksOf(const QTextBlock& block) {
+    std::vector<int> breaks;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid() || !isShownBreakFormat(fragment.charFormat()))
+            continue;
+        const QString text = fragment.text();
+        for (int at = 0; at < text.size(); ++at)
+            if (text[at] == SHOWN_BREAK)
+                breaks.push_back(fragment.position() - block.position() + at);
+    }
+    return breaks;
 }
 
 } // namespace zv

@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <future>
 #include <thread>
 
@@ -180,17 +181,23 @@ TEST(WordServiceLimits, ACrowdBeyondThePoolIsToldTheServiceIsBusy) {
     EXPECT_EQ(service.ask(site.host() + "/plain.html")->status, 200);
 }
 
-// A connection that starts a request and never finishes it is closed, not kept waiting.
-TEST(WordServiceLimits, ARequestNeverFinishedIsClosed) {
-    zv::WorkLimits work;
-    work.requestTimeout = std::chrono::seconds(1);
-    const ServiceUnderTest service({}, work);
+// A connection to the service, on loopback.
+int connectTo(const ServiceUnderTest& service) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(std::stoi(service.host().substr(10)));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return connection;
+}
+
+// A connection that starts a request and never finishes it is closed, not kept waiting.
+TEST(WordServiceLimits, ARequestNeverFinishedIsClosed) {
+    zv::WorkLimits work;
+    work.requestTimeout = std::chrono::seconds(1);
+    const ServiceUnderTest service({}, work);
+    const int connection = connectTo(service);
     const std::string partial = "GET /getpagewords.php?webURL=x HTTP/1.1\r\nHost: a";
     ASSERT_EQ(send(connection, partial.data(), partial.size(), 0), ssize_t(partial.size()));
     // The service may answer before it closes the connection; the end of the stream is what
@@ -199,6 +206,37 @@ TEST(WordServiceLimits, ARequestNeverFinishedIsClosed) {
     while (recv(connection, buffer, sizeof buffer, 0) > 0) {
     }
     close(connection);
+}
+
+// A client that sends its request a byte at a time, each byte long before a single read would
+// give up, is closed once the request's time in all is up; a whole request meanwhile is
+// answered as ever.
+TEST(WordServiceLimits, ARequestTrickledInIsClosedWhenItsTimeIsUp) {
+    FixtureSite& site = FixtureSite::instance();
+    zv::WorkLimits work;
+    work.requestTimeout = std::chrono::seconds(1);
+    const ServiceUnderTest service({}, work);
+    const int connection = connectTo(service);
+    // At this pace the whole request would take 20 s.
+    const std::string request =
+        "GET /getpagewords.php?webURL=" + site.host() +
+        "/plain.html HTTP/1.1\r\nHost: a\r\nX-Padding: " + std::string(400, 'a') + "\r\n\r\n";
+    std::size_t sent = 0;
+    int answeredMeanwhile = 0;
+    for (; sent < request.size(); ++sent) {
+        if (send(connection, &request[sent], 1, MSG_NOSIGNAL) != 1)
+            break;
+        char buffer[256];
+        const ssize_t got = recv(connection, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+            break; // closed by the service
+        if (sent == 10)
+            answeredMeanwhile = service.ask(site.host() + "/plain.html")->status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    close(connection);
+    EXPECT_LT(sent, request.size()) << "the trickled request was taken whole";
+    EXPECT_EQ(answeredMeanwhile, 200);
 }
 
 } // namespace

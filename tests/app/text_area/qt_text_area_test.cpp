@@ -6,9 +6,15 @@
 #include "styled_samples.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -114,6 +120,136 @@ TEST(QtTextArea, ScrollToTopShowsTheFirstLine) {
     area.scrollToTop();
     EXPECT_LT(area.cursorRect().top(), area.viewport()->height());
     EXPECT_EQ(area.textCursor().position(), 0);
+}
+
+// A text that wraps in a fixed column of 20 characters or in a window 150 pixels wide.
+struct Wrapping {
+    const char* name;
+    QTextEdit::LineWrapMode mode;
+    int columnOrWidth;
+};
+const Wrapping WRAPPINGS[] = {{"fixed column", QTextEdit::FixedColumnWidth, 20},
+                              {"window width", QTextEdit::WidgetWidth, 0}};
+
+void wrapAs(QtTextArea& area, const Wrapping& wrapping) {
+    area.resize(150, 400);
+    area.setLineWrapMode(wrapping.mode);
+    if (wrapping.mode == QTextEdit::FixedColumnWidth)
+        area.setLineWrapColumnOrWidth(wrapping.columnOrWidth);
+    area.show(); // the window's width counts once it is shown
+}
+
+// The columns of a line: its characters, a combining mark none of its own.
+int columnsOf(const std::string& line) {
+    const QString text = QString::fromStdString(line);
+    return int(std::count_if(text.begin(), text.end(),
+                             [](QChar c) { return !c.isLowSurrogate() && !c.isMark(); }));
+}
+
+// The longest stretch of the shown text that offers no break opportunity: Qt takes a time that
+// grows with its square to lay it out.
+int longestUnbroken(const QTextDocument& document) {
+    int longest = 0;
+    int length = 0;
+    for (const QChar c : document.toPlainText()) {
+        length = c.isSpace() || c == QChar(0x200B) ? 0 : length + 1;
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line;
+    return text;
+}
+
+// Text with words is shown as it is, nothing added, so Qt wraps it as ever: in a window's width
+// every line ends with its white space but within a word wider than the window (a fixed
+// column of Qt's own may cut a word).
+TEST(QtTextArea, WordsAreShownAsTheyAreAndWrapAtTheirBoundaries) {
+    const std::string text = "one two three four five six seven eight nine ten eleven twelve\t"
+                             "thirteen fourteen fifteen sixteen seventeen eighteen " +
+                             std::string(900, 'z') + " end";
+    for (const Wrapping& wrapping : WRAPPINGS) {
+        QtTextArea area;
+        wrapAs(area, wrapping);
+        area.setRtf(writeRtf(StyledDocument::fromPlainText(text, plain())));
+        EXPECT_EQ(area.document()->toPlainText().toStdString(), text) << wrapping.name;
+        const std::vector<std::string> lines = area.displayLines();
+        EXPECT_EQ(joined(lines), text) << wrapping.name;
+        EXPECT_GT(lines.size(), 4u) << wrapping.name;
+        if (wrapping.mode == QTextEdit::WidgetWidth) {
+            for (std::size_t i = 0; lines[i].find('z') == std::string::npos; ++i)
+                EXPECT_TRUE(lines[i].back() == ' ' || lines[i].back() == '\t') << lines[i];
+        }
+    }
+}
+
+// A stretch without white space far longer than any word (a megabyte of one letter would take
+// minutes to lay out) wraps anywhere, while the text every command reads, the display lines
+// and what is copied stay the text as it came.
+TEST(QtTextArea, AStretchWithoutWhiteSpaceWrapsAnywhereAndReadsUnchanged) {
+    const std::string letters(5000, 'a');
+    const std::string nulBytes(3000, '\0');
+    std::string mixed;
+    for (int i = 0; i < 800; ++i)
+        mixed += i % 2 ? "b\xF0\x9F\x98\x80" : "e\xCC\x81"; // a pair of surrogates, a mark
+    CharFormat bold = plain();
+    bold.bold = true;
+    const struct {
+        const char* name;
+        StyledDocument document;
+    } cases[] = {
+        {"one letter", samples::runs({{"start " + letters + " end", plain()}})},
+        {"NUL characters", samples::runs({{nulBytes, plain()}})},
+        {"across runs",
+         samples::runs(
+             {{letters.substr(0, 700), plain()}, {letters.substr(0, 700), bold}, {"x", plain()}})},
+        {"surrogates and marks", samples::runs({{mixed, plain()}})},
+        {"between paragraphs", StyledDocument::fromPlainText("short\n" + letters, plain())},
+    };
+    for (const Wrapping& wrapping : WRAPPINGS) {
+        for (const auto& c : cases) {
+            const std::string name = std::string(wrapping.name) + ", " + c.name;
+            QtTextArea area;
+            wrapAs(area, wrapping);
+            area.setRtf(writeRtf(c.document));
+            EXPECT_LE(longestUnbroken(*area.document()), 32) << name;
+            EXPECT_EQ(styledDocumentOf(*area.document()), c.document) << name;
+            EXPECT_EQ(importRtf(area.rtf()), c.document) << name;
+            const std::vector<std::string> lines = area.displayLines();
+            std::string text = joined(lines);
+            std::replace(text.begin(), text.end(), '\r', '\n');
+            EXPECT_EQ(text, c.document.plainText()) << name;
+            EXPECT_GT(lines.size(), 10u) << name;
+            if (wrapping.mode == QTextEdit::FixedColumnWidth) {
+                for (const std::string& line : lines)
+                    EXPECT_LE(columnsOf(line), 21) << name;
+            }
+
+            area.selectAll();
+            area.copy();
+            EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.document.plainText())
+                << name;
+        }
+    }
+}
+
+// Typing inside such a stretch adds what is typed, and nothing else.
+TEST(QtTextArea, TextTypedInsideAStretchWithoutWhiteSpaceIsRead) {
+    const std::string letters(2000, 'a');
+    QtTextArea area;
+    area.setRtf(writeRtf(StyledDocument::fromPlainText(letters, plain())));
+    QTextCursor cursor(area.document());
+    for (int at = 40; at > 0; --at) {
+        cursor.setPosition(at);
+        cursor.insertText("x");
+    }
+    const std::string text = styledDocumentOf(*area.document()).plainText();
+    EXPECT_EQ(std::count(text.begin(), text.end(), 'x'), 40);
+    EXPECT_EQ(text.size(), letters.size() + 40);
 }
 
 } // namespace
