@@ -1,6 +1,7 @@
 #include "app/shell/application.h"
 #include "app/shell/screenshot.h"
 #include "manual/man_page.h"
+#include "manual/program_arguments.h"
 #include "manual/program_sections.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
         screenshot = zv::screenshotRequestOf({argv + 1, argv + argc});
     } catch (const zv::ScreenshotUsageError& error) {
         std::cerr << error.what() << '\n';
-        return 64;
+        return zv::EXIT_USAGE;
     }
     // A screenshot needs no screen, nor the graphics card for the board's web page.
     if (screenshot) {
