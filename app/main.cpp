@@ -65,10 +65,10 @@ int main(int argc, char** argv) {
     if (!zivureduv.initInstance())
         return 1;
     if (screenshot) {
-        std::string error;
-        if (zv::takeScreenshot(zivureduv, *screenshot, error))
+        const zv::Result<zv::Done> shot = zv::takeScreenshot(zivureduv, *screenshot);
+        if (shot)
             return 0;
-        std::cerr << "zivureduv: " << error << '\n';
+        std::cerr << "zivureduv: " << shot.reason() << '\n';
         return 1;
     }
     return application.exec();

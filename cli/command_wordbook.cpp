@@ -40,8 +40,8 @@ std::string createFromFile(const std::string& databasePath, MessageLog& messages
     WordDatabase database;
     if (!openWordDatabase(database, databasePath, messages))
         return {};
-    if (const WordbookLoadResult loaded = loadWordbook(database, load); !loaded.failure.empty()) {
-        messages.showMessage(loaded.failure, DATABASE_ERROR_CAPTION);
+    if (const Result<int> loaded = loadWordbook(database, load); !loaded) {
+        messages.showMessage(loaded.reason(), DATABASE_ERROR_CAPTION);
         return {};
     }
     return book->bookName;

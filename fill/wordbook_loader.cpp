@@ -73,23 +73,22 @@ std::string failureText(const DatabaseError& error, const std::string& bookName)
 
 } // namespace
 
-WordbookLoadResult loadWordbook(WordDatabase& database, WordbookLoad& load) {
-    WordbookLoadResult result;
+Result<int> loadWordbook(WordDatabase& database, WordbookLoad& load) {
     try {
         // IMMEDIATE: a database another program is writing is found busy now, not halfway.
         Transaction transaction(database, Transaction::Lock::Immediate);
         database.runStatement(wordbookTableStatement(tableIdentifier(load.tableName)));
-        result.rowsStored = loadRows(database, load);
+        const int rowsStored = loadRows(database, load);
         // Stopped before its first row: an empty book would only clutter the list.
-        if (load.stop && result.rowsStored == 0)
-            return result;
+        if (load.stop && rowsStored == 0)
+            return 0;
         database.runStatement("INSERT INTO wordbooks (BOOKNAME,TABLENAME) VALUES(?,?)",
                               {load.bookName, load.tableName});
         transaction.commit();
+        return rowsStored;
     } catch (const DatabaseError& error) {
-        result = {0, failureText(error, load.bookName)};
+        return Failure{failureText(error, load.bookName)};
     }
-    return result;
 }
 
 } // namespace zv

@@ -76,7 +76,8 @@ void WordbookLoadDialog::startLoading() {
         return;
     }
     worker_ = std::thread([this, database = std::move(database)] {
-        failure_ = loadWordbook(*database, load_).failure;
+        if (const Result<int> loaded = loadWordbook(*database, load_); !loaded)
+            failure_ = loaded.reason();
         database->close();
         workerEnded_ = true;
     });
