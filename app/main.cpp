@@ -3,6 +3,7 @@
 #include "app/shell/session_keeper.h"
 #include "home/session_file.h"
 #include "manual/man_page.h"
+#include "manual/program_arguments.h"
 #include "manual/program_sections.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
         screenshot = zv::screenshotRequestOf({argv + 1, argv + argc});
     } catch (const zv::ScreenshotUsageError& error) {
         std::cerr << error.what() << '\n';
-        return 64;
+        return zv::EXIT_USAGE;
     }
     // A screenshot needs no screen, nor the graphics card for the board's web page.
     if (screenshot) {
@@ -70,10 +71,10 @@ int main(int argc, char** argv) {
     if (const QByteArray input = qgetenv("ZIVUREDUV_TEST_INPUT"); !input.isEmpty() && !screenshot)
         zivureduv.session()->enter(zv::readSessionFile(input.toStdString()).entries);
     if (screenshot) {
-        std::string error;
-        if (zv::takeScreenshot(zivureduv, *screenshot, error))
+        const zv::Result<zv::Done> shot = zv::takeScreenshot(zivureduv, *screenshot);
+        if (shot)
             return 0;
-        std::cerr << "zivureduv: " << error << '\n';
+        std::cerr << "zivureduv: " << shot.reason() << '\n';
         return 1;
     }
     return application.exec();

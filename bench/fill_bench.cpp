@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 namespace zv {
 namespace {
@@ -84,7 +85,8 @@ NewWordbook loadedWordbook(const std::string& path) {
     WordbookLoad load{path, book.bookName, book.tableName};
     WordDatabase database;
     database.open(scratch().database);
-    loadWordbook(database, load);
+    if (const Result<int> loaded = loadWordbook(database, load); !loaded)
+        throw std::runtime_error(loaded.reason());
     return book;
 }
 

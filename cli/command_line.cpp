@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace zv::cli {
@@ -94,16 +93,15 @@ const std::vector<std::string>& CommandRun::values(const std::string& name) cons
 }
 
 int CommandRun::intValue(const std::string& name, int fallback, int low, int high) const {
-    if (!has(name))
-        return fallback;
-    const std::string text = value(name, "");
-    char* end = nullptr;
-    errno = 0;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE || number < low || number > high)
-        throw UsageError("--" + name + " needs a whole number from " + std::to_string(low) +
-                         " to " + std::to_string(high));
-    return int(number);
+    return has(name) ? int(numberArgument(value(name, ""), "--" + name, low, high)) : fallback;
+}
+
+long long numberArgument(const std::string& text, const std::string& what, long long low,
+                         long long high) {
+    if (const std::optional<long long> number = wholeNumber(text, low, high))
+        return *number;
+    throw UsageError(what + " needs a whole number from " + std::to_string(low) + " to " +
+                     std::to_string(high));
 }
 
 } // namespace zv::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/random_generator.h"
+#include "manual/program_arguments.h"
 
 #include <map>
 #include <optional>
@@ -10,14 +11,15 @@
 
 namespace zv::cli {
 
-// Exit statuses of zivureduv-cli.
+// Exit statuses of zivureduv-cli; a wrong command line exits with the status every program of
+// Zivureduv gives it.
+using zv::EXIT_USAGE;
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_CONVERSION_FAILED = 1;
 constexpr int EXIT_REQUEST_FAILED = 1; // a request that found no answer
 constexpr int EXIT_CHECK_FAILED = 2;
 constexpr int EXIT_NO_MEMORY = 70; // EX_SOFTWARE: the text needs more memory than there is
-constexpr int EXIT_USAGE = 64;
-constexpr int EXIT_NOT_TEXT = 65; // an input holding a NUL byte
+constexpr int EXIT_NOT_TEXT = 65;  // an input holding a NUL byte
 
 // An input that is no text file; main prints the message alone.
 struct NotTextInput : std::runtime_error {
@@ -29,9 +31,26 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The value of a number argument `what` ("--count"), when it is a whole number from low to
+// high; anything else is a usage error that says so.
+long long numberArgument(const std::string& text, const std::string& what, long long low,
+                         long long high);
+
+enum class OptionForm {
+    Flag,  // "--name" alone
+    Value, // "--name VALUE"
+};
+
 struct OptionSpec {
     std::string name; // without the leading "--"
-    bool takesValue;  // "--name VALUE" rather than a flag
+    OptionForm form;
+};
+
+// What a command takes besides its options.
+enum class Operands {
+    None,
+    InputFile, // FILE, or standard input
+    Words,     // words after its name: a subcommand and what it acts on
 };
 
 struct CommandRun;
@@ -41,10 +60,8 @@ struct CommandSpec {
     std::string usage;   // the options after the command name, for the usage line
     std::string summary; // one line for --help
     std::vector<OptionSpec> options;
-    bool readsInput; // takes FILE or standard input
+    Operands operands;
     int (*run)(CommandRun&);
-    // Takes words after its name (a subcommand and what it acts on) instead of an input FILE.
-    bool takesArguments = false;
 };
 
 // One invocation of a command: its options, its input, the generator, and what it prints.

@@ -9,20 +9,6 @@ namespace zv::cli {
 
 namespace {
 
-int wholeNumber(const std::string& text, const std::string& what, int low, int high) {
-    std::size_t end = 0;
-    int number = -1;
-    try {
-        number = std::stoi(text, &end);
-    } catch (const std::exception&) {
-        end = 0;
-    }
-    if (text.empty() || end != text.size() || number < low || number > high)
-        throw UsageError(what + " needs a whole number from " + std::to_string(low) + " to " +
-                         std::to_string(high));
-    return number;
-}
-
 // Takes the settings "fader=F", "snip=S" and "glue" off the end of "FILE[,setting]...", so a
 // file name may itself hold commas.
 void takeTrackSettings(std::string& file, TrackInput& track) {
@@ -31,9 +17,9 @@ void takeTrackSettings(std::string& file, TrackInput& track) {
         if (setting == "glue")
             track.glue = true;
         else if (setting.rfind("fader=", 0) == 0)
-            track.fader = wholeNumber(setting.substr(6), "fader", 0, 200);
+            track.fader = int(numberArgument(setting.substr(6), "fader", 0, 200));
         else if (setting.rfind("snip=", 0) == 0)
-            track.snipSize = wholeNumber(setting.substr(5), "snip", 1, MAX_SNIP_SIZE);
+            track.snipSize = int(numberArgument(setting.substr(5), "snip", 1, MAX_SNIP_SIZE));
         else
             return;
         file.erase(comma);
@@ -45,7 +31,7 @@ void switchTrackOn(const std::string& option, TrackInputs& tracks) {
     const std::size_t equals = option.find('=');
     if (equals == std::string::npos)
         throw UsageError("--track needs K=FILE");
-    const int k = wholeNumber(option.substr(0, equals), "--track K", 1, TRACK_COUNT);
+    const int k = int(numberArgument(option.substr(0, equals), "--track K", 1, TRACK_COUNT));
     TrackInput& track = tracks[k - 1];
     if (track.trackOn)
         throw UsageError("track " + std::to_string(k) + " is named twice");

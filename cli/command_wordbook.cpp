@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/word_database_option.h"
 #include "cli/wordbook_lookup.h"
+#include "db/database_failure_message.h"
 #include "db/word_database.h"
 #include "engine/text_file.h"
 #include "fill/fill_target.h"
@@ -39,8 +40,8 @@ std::string createFromFile(const std::string& databasePath, MessageLog& messages
     WordDatabase database;
     if (!openWordDatabase(database, databasePath, messages))
         return {};
-    if (const WordbookLoadResult loaded = loadWordbook(database, load); !loaded.failure.empty()) {
-        messages.showMessage(loaded.failure, "db error");
+    if (const Result<int> loaded = loadWordbook(database, load); !loaded) {
+        messages.showMessage(loaded.reason(), DATABASE_ERROR_CAPTION);
         return {};
     }
     return book->bookName;

@@ -2,15 +2,19 @@
 #include "cli/command_line.h"
 #include "engine/text_command.h"
 #include "manual/man_page.h"
+#include "manual/program_arguments.h"
 #include "manual/program_sections.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace zv::cli {
 namespace {
+
+bool readsInput(const CommandSpec& command) {
+    return command.operands == Operands::InputFile;
+}
 
 // The command's name and options, as the help and the usage line show them.
 std::string synopsis(const CommandSpec& command) {
@@ -19,19 +23,25 @@ std::string synopsis(const CommandSpec& command) {
 
 constexpr const char* PURPOSE =
     "Reads FILE (or standard input) and writes the command's result to standard output.";
-// The options every command takes, and those taken instead of a command, as --help shows them;
-// the manual page and the shell's completion read the same lists.
-constexpr const char* COMMON_OPTIONS =
-    "  --seed N   seed the random generator with N (default: the clock)\n"
-    "  --raw      print the result as handed to the text area, before display\n";
-constexpr const char* PROGRAM_OPTIONS = "  --help     show this help\n"
-                                        "  --man      print this program's manual page\n";
+// The options every command takes, and those taken instead of a command; --help and the
+// manual page list them, and the shell's completion reads them from --help.
+const std::vector<HelpOption> COMMON_OPTIONS = {
+    {"--seed", "N", "seed the random generator with N (default: the clock)"},
+    {"--raw", "", "print the result as handed to the text area, before display"},
+};
+const std::vector<HelpOption> PROGRAM_OPTIONS = {
+    {"--help", "", "show this help"},
+    {"--man", "", "print this program's manual page"},
+};
+// Where the help's option texts start, past the longest option with its value.
+constexpr std::size_t OPTION_TEXT_COLUMN = 13;
 
 void printHelp() {
     std::string help = "usage: zivureduv-cli COMMAND [OPTIONS] [FILE]\n"
                        "       zivureduv-cli --help | --man\n\n" +
-                       std::string(PURPOSE) + "\n\nCommon options:\n" + COMMON_OPTIONS +
-                       "\nWithout a command:\n" + PROGRAM_OPTIONS + "\nCommands:\n";
+                       std::string(PURPOSE) + "\n\nCommon options:\n" +
+                       helpLines(COMMON_OPTIONS, OPTION_TEXT_COLUMN) + "\nWithout a command:\n" +
+                       helpLines(PROGRAM_OPTIONS, OPTION_TEXT_COLUMN) + "\nCommands:\n";
     for (const CommandSpec& command : commandTable()) {
         help += "  " + synopsis(command) + "\n";
         help += "      " + command.summary + "\n";
@@ -52,12 +62,12 @@ void printManPage() {
              "on a text area holding the input; the messages the window would show go to "
              "standard error. FILE must be a regular file, and no input may pass 1 GB.",
          {}});
-    page.sections.push_back({"OPTIONS", "", optionEntriesOfHelp(COMMON_OPTIONS)});
-    page.sections.push_back({"WITHOUT A COMMAND", "", optionEntriesOfHelp(PROGRAM_OPTIONS)});
+    page.sections.push_back({"OPTIONS", "", manEntries(COMMON_OPTIONS)});
+    page.sections.push_back({"WITHOUT A COMMAND", "", manEntries(PROGRAM_OPTIONS)});
     ManSection commands{"COMMANDS", "", {}};
     for (const CommandSpec& command : commandTable())
         commands.entries.push_back(
-            {synopsis(command) + (command.readsInput ? " [FILE]" : ""), command.summary});
+            {synopsis(command) + (readsInput(command) ? " [FILE]" : ""), command.summary});
     page.sections.push_back(commands);
     page.sections.push_back(
         {"EXIT STATUS",
@@ -94,11 +104,11 @@ std::string parseArguments(const CommandSpec& command, int argc, char** argv, Co
     for (int i = 0; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.rfind("--", 0) != 0 || argument == "--") {
-            if (command.takesArguments) {
+            if (command.operands == Operands::Words) {
                 run.arguments.push_back(argument);
                 continue;
             }
-            if (!command.readsInput || !file.empty())
+            if (!readsInput(command) || !file.empty())
                 throw UsageError("unexpected argument " + argument);
             file = argument;
             continue;
@@ -112,7 +122,7 @@ std::string parseArguments(const CommandSpec& command, int argc, char** argv, Co
         const OptionSpec* option = isSeed ? nullptr : findOption(command, name);
         if (!isSeed && !option)
             throw UsageError("unknown option " + argument);
-        if (isSeed || option->takesValue) {
+        if (isSeed || option->form == OptionForm::Value) {
             if (i + 1 >= argc)
                 throw UsageError(argument + " needs a value");
             run.options[name].push_back(argv[++i]);
@@ -122,13 +132,7 @@ std::string parseArguments(const CommandSpec& command, int argc, char** argv, Co
         seeded = seeded || isSeed;
     }
     if (seeded) {
-        const std::string text = run.value("seed", "");
-        char* end = nullptr;
-        errno = 0;
-        const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
-        if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE ||
-            seed > 0xFFFFFFFFull)
-            throw UsageError("--seed needs a whole number from 0 to 4294967295");
+        const long long seed = numberArgument(run.value("seed", ""), "--seed", 0, 0xFFFFFFFF);
         run.generator.srand(std::uint32_t(seed));
     } else {
         run.generator.seedFromClock();
@@ -140,7 +144,7 @@ int runCommand(const CommandSpec& command, int argc, char** argv) {
     CommandRun run;
     try {
         const std::string file = parseArguments(command, argc, argv, run);
-        if (command.readsInput)
+        if (readsInput(command))
             run.input = readInput(file);
         const int status = command.run(run);
         std::fwrite(run.output.data(), 1, run.output.size(), stdout);
@@ -150,7 +154,7 @@ int runCommand(const CommandSpec& command, int argc, char** argv) {
     } catch (const UsageError& error) {
         std::fprintf(stderr, "zivureduv-cli %s: %s\nusage: zivureduv-cli %s%s\n",
                      command.name.c_str(), error.what(), synopsis(command).c_str(),
-                     command.readsInput ? " [FILE]" : "");
+                     readsInput(command) ? " [FILE]" : "");
         return EXIT_USAGE;
     } catch (const NotTextInput& notText) {
         std::fprintf(stderr, "%s\n", notText.what());

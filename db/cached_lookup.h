@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/flat_hash_map.h"
 #include "db/word_database.h"
 #include "db/word_statement.h"
@@ -16,7 +16,7 @@ namespace zv {
 // later lookup of the same key asks again.
 template <class Key> class CachedLookup {
   public:
-    // Throws CppSQLite3Exception when the statement cannot be prepared (a missing table, say).
+    // Throws DatabaseError when the statement cannot be prepared (a missing table, say).
     CachedLookup(WordDatabase& database, const std::string& sql)
         : statement_(database.prepare(sql)) {}
 
@@ -26,7 +26,7 @@ template <class Key> class CachedLookup {
         try {
             statement_.bind(1, key);
             return answers_.insert(key, statement_.firstField());
-        } catch (const CppSQLite3Exception&) {
+        } catch (const DatabaseError&) {
             static const std::string noAnswer;
             return noAnswer;
         }

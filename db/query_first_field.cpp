@@ -1,6 +1,7 @@
 #include "db/query_first_field.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
+#include "db/database_failure_message.h"
 #include "db/word_database.h"
 
 namespace zv {
@@ -14,9 +15,9 @@ std::string queryFirstField(WordDatabase& database, const std::string& sql,
     try {
         WordQuery query = database.runQuery(sql);
         return query.atEnd() ? std::string() : query.textField(0);
-    } catch (const CppSQLite3Exception&) {
+    } catch (const DatabaseError&) {
         if (showMessage)
-            showMessage("Zivureduv database error", "db error");
+            showMessage(DATABASE_ERROR_MESSAGE, DATABASE_ERROR_CAPTION);
         return {};
     }
 }

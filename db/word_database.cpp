@@ -1,6 +1,6 @@
 #include "db/word_database.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 
 #include <sqlite3.h>
 
@@ -28,14 +28,14 @@ void WordDatabase::open(const std::string& path, OpenMode mode) {
         result = sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     }
     if (result != SQLITE_OK) {
-        const CppSQLite3Exception failure(result, sqlite3_errmsg(connection));
+        const DatabaseError failure(result, sqlite3_errmsg(connection));
         sqlite3_close(connection);
         throw failure;
     }
     connection_ = connection;
     if (mode == OpenMode::Existing && !holdsTables()) {
         close();
-        throw CppSQLite3Exception(SQLITE_NOTADB, "file holds no tables");
+        throw DatabaseError(SQLITE_NOTADB, "file holds no tables");
     }
 }
 
@@ -54,7 +54,7 @@ int WordDatabase::runStatement(const std::string& sql) {
     char* error = nullptr;
     const int result = sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, &error);
     if (result != SQLITE_OK)
-        throw CppSQLite3Exception::takingOver(result, error);
+        throw DatabaseError::takingOver(result, error);
     return sqlite3_changes(connection_);
 }
 
@@ -71,7 +71,7 @@ WordTable WordDatabase::loadTable(const std::string& sql) {
     const int result =
         sqlite3_get_table(connection_, sql.c_str(), &results, &rows, &columns, &error);
     if (result != SQLITE_OK)
-        throw CppSQLite3Exception::takingOver(result, error);
+        throw DatabaseError::takingOver(result, error);
     return WordTable(results, rows, columns);
 }
 
@@ -80,9 +80,9 @@ WordStatement WordDatabase::prepare(const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
     const int prepared = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
     if (prepared != SQLITE_OK)
-        throw CppSQLite3Exception(prepared, sqlite3_errmsg(connection_));
+        throw DatabaseError(prepared, sqlite3_errmsg(connection_));
     if (!statement) // the text held only white space or comments
-        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "No SQL statement to run");
+        throw DatabaseError(DatabaseError::LAYER_ERROR, "No SQL statement to run");
     return WordStatement(connection_, statement);
 }
 
@@ -96,7 +96,7 @@ WordQuery WordDatabase::runQuery(const std::string& sql, const std::vector<std::
 
 void WordDatabase::checkOpen() const {
     if (!connection_)
-        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "Database not open");
+        throw DatabaseError(DatabaseError::LAYER_ERROR, "Database not open");
 }
 
 } // namespace zv

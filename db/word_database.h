@@ -12,7 +12,7 @@ struct sqlite3;
 namespace zv {
 
 // One connection to an SQLite database file. Commands open it around each operation and close
-// it afterwards; every failure is a thrown CppSQLite3Exception.
+// it afterwards; every failure is a thrown DatabaseError.
 class WordDatabase {
   public:
     // How long a statement waits for another connection's lock before failing with SQLITE_BUSY:

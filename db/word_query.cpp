@@ -1,6 +1,6 @@
 #include "db/word_query.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 
 #include <sqlite3.h>
 
@@ -43,7 +43,7 @@ void WordQuery::advance() {
         atEnd_ = true;
     } else if (result != SQLITE_ROW) {
         const int finalizeResult = sqlite3_finalize(std::exchange(statement_, nullptr));
-        throw CppSQLite3Exception(finalizeResult, sqlite3_errmsg(connection_));
+        throw DatabaseError(finalizeResult, sqlite3_errmsg(connection_));
     }
 }
 
@@ -74,19 +74,18 @@ void WordQuery::release() {
         return;
     const int result = sqlite3_finalize(std::exchange(statement_, nullptr));
     if (result != SQLITE_OK)
-        throw CppSQLite3Exception(result, sqlite3_errmsg(connection_));
+        throw DatabaseError(result, sqlite3_errmsg(connection_));
 }
 
 void WordQuery::checkStatement() const {
     if (!statement_)
-        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "Null Virtual Machine pointer");
+        throw DatabaseError(DatabaseError::LAYER_ERROR, "Null Virtual Machine pointer");
 }
 
 void WordQuery::checkIndex(int index) const {
     checkStatement();
     if (index < 0 || index >= columnCount_)
-        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR,
-                                  "Invalid field index requested");
+        throw DatabaseError(DatabaseError::LAYER_ERROR, "Invalid field index requested");
 }
 
 void WordQuery::finalizeQuietly() noexcept {

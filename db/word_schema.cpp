@@ -1,6 +1,6 @@
 #include "db/word_schema.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/word_database.h"
 
 namespace zv {
@@ -51,10 +51,10 @@ void createWordSchema(WordDatabase& database) {
                 std::string("INSERT INTO wordbooks (BOOKNAME,TABLENAME) VALUES('") + book.bookName +
                 "','" + book.tableName + "')");
         database.runStatement("RELEASE word_schema");
-    } catch (const CppSQLite3Exception&) {
+    } catch (const DatabaseError&) {
         try {
             database.runStatement("ROLLBACK TO word_schema; RELEASE word_schema");
-        } catch (const CppSQLite3Exception&) {
+        } catch (const DatabaseError&) {
             // The first failure is the one worth reporting.
         }
         throw;

@@ -52,7 +52,7 @@ std::string wordbookTableStatement(const std::string& tableName);
 std::vector<std::string> wordSchemaStatements();
 
 // Creates every table and index in an open, empty database, and the catalogue rows of the
-// shipped wordbooks (their tables stay empty). Throws CppSQLite3Exception on failure.
+// shipped wordbooks (their tables stay empty). Throws DatabaseError on failure.
 void createWordSchema(WordDatabase& database);
 
 } // namespace zv

@@ -1,6 +1,6 @@
 #include "db/word_statement.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 
 #include <sqlite3.h>
 
@@ -29,7 +29,7 @@ WordStatement::~WordStatement() {
 
 void WordStatement::checkStatement() const {
     if (!statement_)
-        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "Null Virtual Machine pointer");
+        throw DatabaseError(DatabaseError::LAYER_ERROR, "Null Virtual Machine pointer");
 }
 
 void WordStatement::bind(int parameter, std::string_view text) {
@@ -37,14 +37,14 @@ void WordStatement::bind(int parameter, std::string_view text) {
     const int result =
         sqlite3_bind_text(statement_, parameter, text.data(), int(text.size()), SQLITE_TRANSIENT);
     if (result != SQLITE_OK)
-        throw CppSQLite3Exception(result, "Error binding string param");
+        throw DatabaseError(result, "Error binding string param");
 }
 
 void WordStatement::bind(int parameter, int number) {
     checkStatement();
     const int result = sqlite3_bind_int(statement_, parameter, number);
     if (result != SQLITE_OK)
-        throw CppSQLite3Exception(result, "Error binding int param");
+        throw DatabaseError(result, "Error binding int param");
 }
 
 void WordStatement::bindAll(const std::vector<std::string>& values) {
@@ -59,7 +59,7 @@ int WordStatement::step() {
     if (stepped != SQLITE_DONE && stepped != SQLITE_ROW) {
         // The reset hands back the error of the failed step and readies the statement again.
         const int result = sqlite3_reset(statement_);
-        throw CppSQLite3Exception(result, sqlite3_errmsg(connection_));
+        throw DatabaseError(result, sqlite3_errmsg(connection_));
     }
     return stepped;
 }
@@ -98,7 +98,7 @@ WordQuery WordStatement::firstRow(const std::vector<std::string>& values) && {
     const int stepped = sqlite3_step(statement_);
     if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
         const int finalized = sqlite3_finalize(std::exchange(statement_, nullptr));
-        throw CppSQLite3Exception(finalized, sqlite3_errmsg(connection_));
+        throw DatabaseError(finalized, sqlite3_errmsg(connection_));
     }
     return WordQuery(connection_, std::exchange(statement_, nullptr), stepped == SQLITE_DONE);
 }

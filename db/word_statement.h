@@ -44,7 +44,7 @@ class WordStatement {
     WordQuery firstRow(const std::vector<std::string>& values) &&;
 
     // After each run the statement is ready to run again, also after a failure, which throws
-    // CppSQLite3Exception.
+    // DatabaseError.
 
   private:
     void checkStatement() const;

@@ -1,6 +1,6 @@
 #include "db/word_table.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 
 #include <sqlite3.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 void checkRange(int value, int count, const char* detail) {
     if (value < 0 || value >= count)
-        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, detail);
+        throw DatabaseError(DatabaseError::LAYER_ERROR, detail);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ std::string WordTable::textField(int index) const {
 
 void WordTable::checkResults() const {
     if (!results_)
-        throw CppSQLite3Exception(CppSQLite3Exception::LAYER_ERROR, "Null Results pointer");
+        throw DatabaseError(DatabaseError::LAYER_ERROR, "Null Results pointer");
 }
 
 } // namespace zv

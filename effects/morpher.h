@@ -14,7 +14,7 @@ namespace zv {
 
 // The SYNONYMS of a word in wordlist ("first|second|..."), or the empty text.
 using SynonymLookup = CachedLookup<std::string>;
-// Throws CppSQLite3Exception when the database has no wordlist to ask.
+// Throws DatabaseError when the database has no wordlist to ask.
 SynonymLookup synonymLookup(WordDatabase& database);
 
 // A word replaced by one of its synonyms, between the marks split off it; a core not found is

@@ -19,7 +19,7 @@ constexpr int MAX_SWAP_WORDS = 600;
 // What a swap asks the word database: the CLASSNUM of a word in wordlist, and the word of a
 // given ID in each class table.
 struct SwapLookups {
-    // Throws CppSQLite3Exception when the database lacks wordlist or a class table.
+    // Throws DatabaseError when the database lacks wordlist or a class table.
     explicit SwapLookups(WordDatabase& database);
 
     CachedLookup<std::string> wordClass;

@@ -1,7 +1,8 @@
 #include "effects/word_replacement_command.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/database_failure_message.h"
+#include "db/transaction.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_command.h"
 #include "engine/text_model.h"
@@ -37,12 +38,13 @@ std::optional<std::string> runWordReplacement(TextArea& area, Dialogs& dialogs,
                 database.runStatement("PRAGMA mmap_size=268435456");
                 // One read for the whole replacement: the database stays as it is while the
                 // command asks it, and the lookups need not take the file's lock one by one.
-                database.runStatement("BEGIN");
+                Transaction read(database);
                 std::string result = replace(plainText, database);
-                database.runStatement("COMMIT");
+                read.commit();
                 return result;
-            } catch (const CppSQLite3Exception& failure) {
-                return stopWithMessage(area, dialogs, databaseFailureMessage(failure), "db error");
+            } catch (const DatabaseError& failure) {
+                return stopWithMessage(area, dialogs, databaseFailureMessage(failure),
+                                       DATABASE_ERROR_CAPTION);
             }
         });
 }

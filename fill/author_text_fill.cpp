@@ -1,6 +1,7 @@
 #include "fill/author_text_fill.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
+#include "db/database_failure_message.h"
 #include "db/word_database.h"
 #include "engine/random_generator.h"
 #include "engine/text_area_operations.h"
@@ -41,9 +42,9 @@ std::optional<std::string> runAuthorBranch(const FillTarget& target, RandomGener
             database.runQuery("SELECT STARTID,ENDID FROM authornames WHERE AUNAME = ?", {author});
         if (!row.atEnd())
             range = SampleRange{row.intField(0), row.intField(1)};
-    } catch (const CppSQLite3Exception&) {
+    } catch (const DatabaseError&) {
         finishEdit(target.area, target.dialogs);
-        target.dialogs.showMessage("Zivureduv database error", "db error");
+        target.dialogs.showMessage(DATABASE_ERROR_MESSAGE, DATABASE_ERROR_CAPTION);
         return std::nullopt;
     }
     if (!range || range->end <= range->start) { // no such author, or no samples to draw from

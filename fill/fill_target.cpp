@@ -1,6 +1,6 @@
 #include "fill/fill_target.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/database_failure_message.h"
 #include "db/query_first_field.h"
 #include "db/word_database.h"
@@ -16,15 +16,15 @@ std::string FillTarget::queryFirstField(WordDatabase& database, const std::strin
                                });
 }
 
-void showDatabaseError(Dialogs& dialogs, const CppSQLite3Exception& error) {
-    dialogs.showMessage(databaseFailureMessage(error), "db error");
+void showDatabaseError(Dialogs& dialogs, const DatabaseError& error) {
+    dialogs.showMessage(databaseFailureMessage(error), DATABASE_ERROR_CAPTION);
 }
 
 bool openWordDatabase(WordDatabase& database, const std::string& path, Dialogs& dialogs) {
     try {
         database.open(path);
         return true;
-    } catch (const CppSQLite3Exception& error) {
+    } catch (const DatabaseError& error) {
         showDatabaseError(dialogs, error);
         return false;
     }

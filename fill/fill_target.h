@@ -7,7 +7,7 @@
 
 namespace zv {
 
-class CppSQLite3Exception;
+class DatabaseError;
 class WordDatabase;
 
 // How a window's single-value lookups report a database error: the main window drops it
@@ -27,7 +27,7 @@ struct FillTarget {
 };
 
 // Shows a caught database failure: its message, with the caption "db error".
-void showDatabaseError(Dialogs& dialogs, const CppSQLite3Exception& error);
+void showDatabaseError(Dialogs& dialogs, const DatabaseError& error);
 
 // Opens the word database for a command. A missing, unreadable or broken file is shown as a
 // database failure and gives false; nothing is created in its place.

@@ -1,6 +1,6 @@
 #include "fill/wordbook_catalogue.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/word_database.h"
 #include "fill/fill_target.h"
 
@@ -43,7 +43,7 @@ template <class Statement> bool runShowingFailure(Dialogs& dialogs, Statement st
     try {
         statement();
         return true;
-    } catch (const CppSQLite3Exception& error) {
+    } catch (const DatabaseError& error) {
         showDatabaseError(dialogs, error);
         return false;
     }
@@ -56,7 +56,7 @@ void runFreeingRoom(WordDatabase& database, const std::string& sql,
                     const std::vector<std::string>& values) {
     try {
         database.runStatement(sql, values);
-    } catch (const CppSQLite3Exception& error) {
+    } catch (const DatabaseError& error) {
         if (error.errorCode() != SQLITE_FULL)
             throw;
         database.runStatement("PRAGMA journal_mode = MEMORY");
@@ -129,7 +129,7 @@ std::vector<std::string> listWordbooks(const std::string& databasePath, Dialogs&
         return {};
     try {
         return wordbookNames(database);
-    } catch (const CppSQLite3Exception& error) {
+    } catch (const DatabaseError& error) {
         showDatabaseError(dialogs, error);
         return {};
     }

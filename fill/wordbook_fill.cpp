@@ -1,6 +1,6 @@
 #include "fill/wordbook_fill.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/word_database.h"
 #include "engine/random_generator.h"
 #include "engine/text_command.h"
@@ -54,7 +54,7 @@ std::optional<std::string> fillFromWordbook(const FillTarget& target, RandomGene
         if (highestId <= 0) // an empty wordbook pours nothing
             return std::nullopt;
         words = wordbookWords(database, tableName, highestId, generator);
-    } catch (const CppSQLite3Exception& error) {
+    } catch (const DatabaseError& error) {
         showDatabaseError(target.dialogs, error);
         return std::nullopt;
     }

@@ -1,7 +1,8 @@
 #include "fill/wordbook_loader.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/database_failure_message.h"
+#include "db/transaction.h"
 #include "db/word_database.h"
 #include "db/word_schema.h"
 #include "engine/text_file.h"
@@ -64,47 +65,30 @@ int loadRows(WordDatabase& database, WordbookLoad& load) {
     return stored;
 }
 
-std::string failureText(const CppSQLite3Exception& error, const std::string& bookName) {
+std::string failureText(const DatabaseError& error, const std::string& bookName) {
     if (error.errorCode() == SQLITE_FULL)
         return "The disk is full: the wordbook " + bookName + " was not created.";
     return databaseFailureMessage(error) + "\nThe wordbook " + bookName + " was not created.";
 }
 
-void rollBack(WordDatabase& database) noexcept {
-    try {
-        database.runStatement("ROLLBACK");
-    } catch (const CppSQLite3Exception&) {
-        // SQLite has rolled the transaction back itself (as after a full disk).
-    }
-}
-
 } // namespace
 
-WordbookLoadResult loadWordbook(WordDatabase& database, WordbookLoad& load) {
-    WordbookLoadResult result;
+Result<int> loadWordbook(WordDatabase& database, WordbookLoad& load) {
     try {
         // IMMEDIATE: a database another program is writing is found busy now, not halfway.
-        database.runStatement("BEGIN IMMEDIATE");
-    } catch (const CppSQLite3Exception& error) {
-        result.failure = failureText(error, load.bookName);
-        return result;
-    }
-    try {
+        Transaction transaction(database, Transaction::Lock::Immediate);
         database.runStatement(wordbookTableStatement(tableIdentifier(load.tableName)));
-        result.rowsStored = loadRows(database, load);
-        if (load.stop && result.rowsStored == 0) {
-            // Stopped before its first row: an empty book would only clutter the list.
-            rollBack(database);
-            return result;
-        }
+        const int rowsStored = loadRows(database, load);
+        // Stopped before its first row: an empty book would only clutter the list.
+        if (load.stop && rowsStored == 0)
+            return 0;
         database.runStatement("INSERT INTO wordbooks (BOOKNAME,TABLENAME) VALUES(?,?)",
                               {load.bookName, load.tableName});
-        database.runStatement("COMMIT");
-    } catch (const CppSQLite3Exception& error) {
-        rollBack(database);
-        result = {0, failureText(error, load.bookName)};
+        transaction.commit();
+        return rowsStored;
+    } catch (const DatabaseError& error) {
+        return Failure{failureText(error, load.bookName)};
     }
-    return result;
 }
 
 } // namespace zv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/result.h"
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -26,12 +28,6 @@ struct WordbookLoad {
     std::atomic<std::uint64_t> fileSize{0};
 };
 
-// What became of a load: the rows stored, or why the wordbook was not created.
-struct WordbookLoadResult {
-    int rowsStored = 0;
-    std::string failure; // empty when the wordbook was created
-};
-
 // Creates the wordbook's table, reads the file line by line into it and adds the book to the
 // catalogue, on the open database it is given:
 // - a line holding a space is cut at every single space; its words (each double quote turned
@@ -41,9 +37,10 @@ struct WordbookLoadResult {
 //   double quotes turned into "'");
 // - shorter lines are skipped.
 // A file that cannot be read gives an empty wordbook; a stopped load keeps the rows read so
-// far, and one stopped before its first row leaves no book. All of it is one transaction: a write that fails (a full disk, a locked database) ends
-// the load and leaves nothing of the book, and so does a process killed while loading, since
-// SQLite rolls back its unfinished transaction when the database is next opened.
-WordbookLoadResult loadWordbook(WordDatabase& database, WordbookLoad& load);
+// far, and one stopped before its first row leaves no book. All of it is one transaction: a write
+// that fails (a full disk, a locked database) ends the load and leaves nothing of the book, and so
+// does a process killed while loading, since SQLite rolls back its unfinished transaction when the
+// database is next opened. Gives the rows stored, or why the wordbook was not created.
+Result<int> loadWordbook(WordDatabase& database, WordbookLoad& load);
 
 } // namespace zv

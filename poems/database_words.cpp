@@ -1,6 +1,6 @@
 #include "poems/database_words.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/database_failure_message.h"
 #include "db/query_first_field.h"
 #include "db/word_database.h"
@@ -56,7 +56,7 @@ std::string randomWordBySyllables(PoemContext& context, int syllables, RhymeSlot
         }
         group = row.textField(1);
         return row.textField(0);
-    } catch (const CppSQLite3Exception&) {
+    } catch (const DatabaseError&) {
         return NOT_FOUND_WORD;
     }
 }
@@ -72,7 +72,7 @@ std::string randomRhymingWord(PoemContext& context, const std::string& group) {
             context.state.rhymeSyllables = row.intField(1, 0);
             return row.textField(0);
         }
-    } catch (const CppSQLite3Exception&) {
+    } catch (const DatabaseError&) {
     }
     return findRhyme(context, context.state.stanzaEndWord);
 }
@@ -89,7 +89,7 @@ std::string findRhyme(PoemContext& context, const std::string& word) {
         WordTable rhymes =
             context.database.loadTable("SELECT WORD FROM wordlist WHERE RHYMEGROUP = " + group);
         return pickRandomWord(context, rhymes);
-    } catch (const CppSQLite3Exception&) {
+    } catch (const DatabaseError&) {
         return {};
     }
 }
@@ -102,8 +102,8 @@ std::string suffixMatchWord(PoemContext& context, const std::string& word) {
             context.database.loadTable("SELECT WORD FROM wordlist WHERE WORD LIKE '%" +
                                        std::string(lastCharacters(word, SUFFIX_LENGTH)) + "'");
         return matches.rowCount() > 0 ? pickRandomWord(context, matches) : word;
-    } catch (const CppSQLite3Exception& error) {
-        context.dialogs.showMessage(databaseFailureMessage(error), "db error");
+    } catch (const DatabaseError& error) {
+        context.dialogs.showMessage(databaseFailureMessage(error), DATABASE_ERROR_CAPTION);
         return word;
     }
 }

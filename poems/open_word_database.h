@@ -5,7 +5,7 @@
 namespace zv {
 
 // Opens the word database on the context's connection and closes it again when it goes out of
-// scope; a file that cannot be opened throws CppSQLite3Exception.
+// scope; a file that cannot be opened throws DatabaseError.
 class OpenWordDatabase {
   public:
     explicit OpenWordDatabase(PoemContext& context);

@@ -1,6 +1,6 @@
 #include "poems/poem_command.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/database_failure_message.h"
 #include "engine/text_area_operations.h"
 #include "engine/text_command.h"
@@ -90,9 +90,9 @@ std::optional<std::string> runPoemCommand(TextArea& area, PoemContext& context,
             break;
         }
         return regularPoem(area, context, rtf, settings.verse);
-    } catch (const CppSQLite3Exception& error) {
+    } catch (const DatabaseError& error) {
         finishEdit(area, context.dialogs);
-        context.dialogs.showMessage(databaseFailureMessage(error), "db error");
+        context.dialogs.showMessage(databaseFailureMessage(error), DATABASE_ERROR_CAPTION);
         return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 // zivureduv-words: the companion service of Zivureduv. Answers
 // GET /getpagewords.php?webURL=ADDRESS with the words of the page at ADDRESS.
 #include "manual/man_page.h"
+#include "manual/program_arguments.h"
 #include "manual/program_sections.h"
 #include "words_service/address_rules.h"
 #include "words_service/word_service.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -41,15 +43,14 @@ struct Settings {
     bool internalAddressesAllowed = false;
 };
 
-long wholeNumber(const char* text, long low, long high) {
-    char* end = nullptr;
-    const long number = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || number < low || number > high) {
-        std::fprintf(stderr, "zivureduv-words: %s is not a whole number from %ld to %ld\n%s", text,
-                     low, high, USAGE);
-        std::exit(64);
+long long numberArgument(const char* text, long long low, long long high) {
+    const std::optional<long long> number = zv::wholeNumber(text, low, high);
+    if (!number) {
+        std::fprintf(stderr, "zivureduv-words: %s is not a whole number from %lld to %lld\n%s",
+                     text, low, high, USAGE);
+        std::exit(zv::EXIT_USAGE);
     }
-    return number;
+    return *number;
 }
 
 // The manual page, its options those of the help.
@@ -67,7 +68,8 @@ void printManPage() {
     page.sections.push_back({"OPTIONS", "", zv::optionEntriesOfHelp(USAGE)});
     page.sections.push_back({"EXIT STATUS",
                              "0 when the service ends normally, 1 when it cannot listen at the "
-                             "address and port, 64 for a wrong command line.",
+                             "address and port, " +
+                                 std::to_string(zv::EXIT_USAGE) + " for a wrong command line.",
                              {}});
     page.sections.push_back(zv::seeAlsoSection(page.program));
     std::fputs(zv::manPageSource(page).c_str(), stdout);
@@ -96,21 +98,22 @@ Settings settingsOf(int argc, char** argv) {
         if (i + 1 >= argc) {
             std::fprintf(stderr, "zivureduv-words: unknown option or missing value: %s\n%s",
                          option.c_str(), USAGE);
-            std::exit(64);
+            std::exit(zv::EXIT_USAGE);
         }
         const char* value = argv[++i];
         if (option == "--port")
-            settings.port = int(wholeNumber(value, 0, 65535));
+            settings.port = int(numberArgument(value, 0, 65535));
         else if (option == "--bind")
             settings.address = value;
         else if (option == "--connect-timeout")
             settings.limits.connectTimeout =
-                std::chrono::milliseconds(wholeNumber(value, 1, 600000));
+                std::chrono::milliseconds(numberArgument(value, 1, 600000));
         else if (option == "--timeout")
-            settings.limits.totalTimeout = std::chrono::milliseconds(wholeNumber(value, 1, 600000));
+            settings.limits.totalTimeout =
+                std::chrono::milliseconds(numberArgument(value, 1, 600000));
         else {
             std::fprintf(stderr, "zivureduv-words: unknown option %s\n%s", option.c_str(), USAGE);
-            std::exit(64);
+            std::exit(zv::EXIT_USAGE);
         }
     }
     // Listening beyond loopback, the service must not become a way into the networks behind it.

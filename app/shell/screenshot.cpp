@@ -90,9 +90,9 @@ std::string windowNamed(const std::string& name) {
 // Waits for the modal window `open` shows, draws it once it is ready and closes it; `open`
 // returns once the window is closed. A command that stops before its window (too little text
 // for the board) has written its message to the error output, off screen as it is.
-bool shootModalWindow(const std::function<void()>& open, const std::string& path,
-                      std::string& error) {
+Result<Done> shootModalWindow(const std::function<void()>& open, const std::string& path) {
     bool saved = false;
+    std::string error;
     QTimer look;
     look.setInterval(MODAL_LOOK_MS);
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -115,9 +115,9 @@ bool shootModalWindow(const std::function<void()>& open, const std::string& path
     });
     look.start();
     open();
-    if (!saved && error.empty())
-        error = "the window did not open";
-    return saved;
+    if (saved)
+        return Done{};
+    return Failure{error.empty() ? "the window did not open" : error};
 }
 
 } // namespace
@@ -166,14 +166,12 @@ bool saveScreenshot(QWidget& window, const std::string& path) {
     return window.grab().save(QString::fromStdString(path), "PNG");
 }
 
-bool takeScreenshot(Application& program, const ScreenshotRequest& request, std::string& error) {
+Result<Done> takeScreenshot(Application& program, const ScreenshotRequest& request) {
     QString text;
     if (!request.textFile.empty()) {
         const std::optional<std::string> file = readTextFile(request.textFile);
-        if (!file) {
-            error = "cannot read " + request.textFile;
-            return false;
-        }
+        if (!file)
+            return Failure{"cannot read " + request.textFile};
         text = QString::fromStdString(*file);
     }
     MainForm& view = program.mainWindow().view();
@@ -188,18 +186,16 @@ bool takeScreenshot(Application& program, const ScreenshotRequest& request, std:
     if (!text.isEmpty())
         area->setPlainText(text);
     if (const ModalWindow* modal = modalWindowNamed(request.window))
-        return shootModalWindow([&] { view.runCommand(modal->button); }, request.path, error);
+        return shootModalWindow([&] { view.runCommand(modal->button); }, request.path);
     QtDialogs dialogs(&view);
     const std::unique_ptr<QDialog> dialog = wordbookDialog(request.window, view, dialogs);
     if (dialog) {
         dialog->show();
         window = dialog.get();
     }
-    if (!saveScreenshot(*window, request.path)) {
-        error = "cannot write " + request.path;
-        return false;
-    }
-    return true;
+    if (!saveScreenshot(*window, request.path))
+        return Failure{"cannot write " + request.path};
+    return Done{};
 }
 
 } // namespace zv

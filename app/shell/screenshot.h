@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/result.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,9 +41,8 @@ std::optional<ScreenshotRequest> screenshotRequestOf(const std::vector<std::stri
 // False when the file cannot be written.
 bool saveScreenshot(QWidget& window, const std::string& path);
 
-// Opens the requested window of the started program and saves it. False, with the reason in
-// `error`, when the text file cannot be read, the window does not open or the picture cannot
-// be written.
-bool takeScreenshot(Application& program, const ScreenshotRequest& request, std::string& error);
+// Opens the requested window of the started program and saves it. Fails, saying why, when the
+// text file cannot be read, the window does not open or the picture cannot be written.
+Result<Done> takeScreenshot(Application& program, const ScreenshotRequest& request);
 
 } // namespace zv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/background_pictures.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -16,11 +18,6 @@ namespace zv {
 // room as the ordinary picture, only sharper. A null picture when there is none.
 QPixmap loadPicture(const QString& name);
 QPixmap loadPicture(const QString& name, double devicePixelRatio);
-
-// The window backgrounds, by the names their pictures are stored under.
-inline constexpr char MAIN_BACKGROUND[] = "223";   // the main window
-inline constexpr char WINDOW_BACKGROUND[] = "278"; // the track windows and the cut-up board
-inline constexpr char DIALOG_BACKGROUND[] = "242"; // the wordbook dialogs
 
 // Paints the picture scaled over an area of `client` size.
 void paintStretched(QPainter& painter, const QSize& client, const QPixmap& picture);

@@ -2,6 +2,7 @@
 
 #include "app/shell/shell_dialogs.h"
 #include "app/widgets/pictures.h"
+#include "db/database_failure_message.h"
 #include "db/word_database.h"
 #include "fill/fill_target.h"
 
@@ -75,7 +76,8 @@ void WordbookLoadDialog::startLoading() {
         return;
     }
     worker_ = std::thread([this, database = std::move(database)] {
-        failure_ = loadWordbook(*database, load_).failure;
+        if (const Result<int> loaded = loadWordbook(*database, load_); !loaded)
+            failure_ = loaded.reason();
         database->close();
         workerEnded_ = true;
     });
@@ -105,7 +107,7 @@ void WordbookLoadDialog::followWorker() {
     timer_->stop();
     worker_.join();
     if (!failure_.empty())
-        dialogs_.showMessage(failure_, "db error");
+        dialogs_.showMessage(failure_, DATABASE_ERROR_CAPTION);
     accept();
 }
 

@@ -36,10 +36,10 @@ TEST_F(BoardScreenshotTest, DrawsThePageWindowsOfTheTextAndClosesThem) {
     for (const char* window : {"board", "ransomnote"}) {
         SCOPED_TRACE(window);
         const std::string path = folder.filePath(QString(window) + ".png").toStdString();
-        std::string error;
-        ASSERT_TRUE(takeScreenshot(program, {path, window, text}, error)) << error;
-        const QImage shot(QString::fromStdString(path));
-        EXPECT_EQ(shot.size(), QSize(737, 501));
+        const Result<Done> shot = takeScreenshot(program, {path, window, text});
+        ASSERT_TRUE(shot) << shot.reason();
+        const QImage picture(QString::fromStdString(path));
+        EXPECT_EQ(picture.size(), QSize(737, 501));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
@@ -48,9 +48,9 @@ TEST_F(BoardScreenshotTest, TooLittleTextIsReportedAndDrawsNothing) {
     Application program;
     ASSERT_TRUE(program.initInstance());
     const std::string path = folder.filePath("board.png").toStdString();
-    std::string error;
-    EXPECT_FALSE(takeScreenshot(program, {path, "board", textFile("too short")}, error));
-    EXPECT_EQ(error, "the window did not open");
+    const Result<Done> shot = takeScreenshot(program, {path, "board", textFile("too short")});
+    ASSERT_FALSE(shot);
+    EXPECT_EQ(shot.reason(), "the window did not open");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

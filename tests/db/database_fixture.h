@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "db/word_database.h"
 #include "support/scratch_folder.h"
 
@@ -27,7 +27,7 @@ class DatabaseFixture : public ::testing::Test {
         try {
             database.runStatement("DROP TABLE words");
             return true;
-        } catch (const CppSQLite3Exception&) {
+        } catch (const DatabaseError&) {
             return false;
         }
     }

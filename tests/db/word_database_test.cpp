@@ -57,7 +57,7 @@ TEST_F(WordDatabaseTest, OpeningAFileThatIsNotADatabaseThrows) {
 
 TEST_F(WordDatabaseTest, OpeningAFolderThrows) {
     WordDatabase other;
-    EXPECT_THROW(other.open(folder.file("")), CppSQLite3Exception);
+    EXPECT_THROW(other.open(folder.file("")), DatabaseError);
     EXPECT_FALSE(other.isOpen());
 }
 

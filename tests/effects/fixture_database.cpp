@@ -1,5 +1,6 @@
 #include "fixture_database.h"
 
+#include "db/transaction.h"
 #include "db/word_database.h"
 #include "db/word_schema.h"
 
@@ -23,7 +24,7 @@ std::string makeFixtureDatabase(const ScratchFolder& folder) {
     const std::string path = folder.file("words54.db");
     WordDatabase database;
     database.open(path, WordDatabase::OpenMode::CreateIfMissing);
-    database.runStatement("BEGIN");
+    Transaction transaction(database);
     createWordSchema(database);
     database.runStatement("INSERT INTO wordlist(WORD,CLASSNUM,SYNONYMS,RHYMEGROUP) VALUES"
                           "('cat',0,'feline',0),('cats',1,'',0),('hello',0,'hi|howdy|hullo',0),"
@@ -31,7 +32,7 @@ std::string makeFixtureDatabase(const ScratchFolder& folder) {
                           "('shiny',8,NULL,0),('oddity',9,'strange',0),('kiss',NULL,'buss',0)");
     for (const WordClassTable& table : WORD_CLASS_TABLES)
         fillClassTable(database, table);
-    database.runStatement("COMMIT");
+    transaction.commit();
     return path;
 }
 

@@ -41,7 +41,7 @@ class WordbookCatalogueTest : public FillFixture {
             WordbookLoad load{"", book->bookName, book->tableName};
             WordDatabase database;
             database.open(databasePath);
-            EXPECT_EQ(loadWordbook(database, load).failure, "");
+            EXPECT_TRUE(loadWordbook(database, load).ok());
         }
         return book;
     }

@@ -29,10 +29,10 @@ class WordbookFullDiskTest : public ::testing::Test {
             file << "these words fill one row of the book line " << line << " again\n";
         return path;
     }
-    WordbookLoadResult create(const std::string& fileName, const std::string& path) {
+    Result<int> create(const std::string& fileName, const std::string& path) {
         const std::optional<NewWordbook> book = nameNewWordbook(databasePath, dialogs, fileName);
         if (!book)
-            return {0, "not named"};
+            return Failure{"not named"};
         WordbookLoad load{path, book->bookName, book->tableName};
         WordDatabase database;
         database.open(databasePath);
@@ -67,12 +67,13 @@ class WordbookFullDiskTest : public ::testing::Test {
 };
 
 TEST_F(WordbookFullDiskTest, ALoadThatFillsTheDiskSaysSoAndLeavesNothing) {
-    ASSERT_EQ(create("keep.txt", textFile("keep.txt", 100)).failure, "");
+    ASSERT_TRUE(create("keep.txt", textFile("keep.txt", 100)).ok());
     const auto sizeBefore = std::filesystem::file_size(databasePath);
 
     // Far more rows than the room left.
-    const WordbookLoadResult big = create("big.txt", textFile("big.txt", 200000));
-    EXPECT_EQ(big.failure, "The disk is full: the wordbook big was not created.");
+    const Result<int> big = create("big.txt", textFile("big.txt", 200000));
+    ASSERT_FALSE(big.ok());
+    EXPECT_EQ(big.reason(), "The disk is full: the wordbook big was not created.");
     EXPECT_EQ(books(), (std::vector<std::string>{"nonsensewords", "zadazovazphrases", "keep"}));
     EXPECT_EQ(firstField("SELECT COUNT(*) FROM sqlite_master WHERE name = 'big4'"), "0");
     EXPECT_EQ(std::filesystem::file_size(databasePath), sizeBefore);
@@ -81,10 +82,11 @@ TEST_F(WordbookFullDiskTest, ALoadThatFillsTheDiskSaysSoAndLeavesNothing) {
 }
 
 TEST_F(WordbookFullDiskTest, DeletingABookWorksOnAFullDisk) {
-    ASSERT_EQ(create("keep.txt", textFile("keep.txt", 20000)).failure, "");
+    ASSERT_TRUE(create("keep.txt", textFile("keep.txt", 20000)).ok());
     fillTheDisk();
-    const WordbookLoadResult refused = create("more.txt", textFile("more.txt", 10));
-    EXPECT_EQ(refused.failure, "The disk is full: the wordbook more was not created.");
+    const Result<int> refused = create("more.txt", textFile("more.txt", 10));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.reason(), "The disk is full: the wordbook more was not created.");
 
     EXPECT_TRUE(deleteWordbook(databasePath, dialogs, "keep",
                                [](const std::string&, const std::string&) { return true; }));

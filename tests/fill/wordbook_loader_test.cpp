@@ -35,9 +35,9 @@ class WordbookLoaderTest : public FillFixture {
     }
     int load(bool excludeShort = false) {
         WordbookLoad job{filePath, "book", "book3", excludeShort};
-        const WordbookLoadResult result = loadWordbook(*openDatabase(), job);
-        EXPECT_EQ(result.failure, "");
-        return result.rowsStored;
+        const Result<int> result = loadWordbook(*openDatabase(), job);
+        EXPECT_TRUE(result.ok()) << result.reason();
+        return result ? result.value() : -1;
     }
     // The book, as the catalogue lists it, and the rows of its table.
     std::string catalogued() {
@@ -106,7 +106,7 @@ TEST_F(WordbookLoaderTest, ALoadStoresEveryRowAndReportsItsProgress) {
         file += words(1, 20) + "\n";
     writeFile(file);
     WordbookLoad job{filePath, "book", "book3"};
-    EXPECT_EQ(loadWordbook(*openDatabase(), job).rowsStored, 10000);
+    EXPECT_EQ(loadWordbook(*openDatabase(), job).value(), 10000);
     EXPECT_EQ(job.bytesRead.load(), file.size());
     EXPECT_EQ(job.fileSize.load(), file.size());
     EXPECT_EQ(firstField("SELECT COUNT(*) FROM book3"), "10000");
@@ -118,9 +118,9 @@ TEST_F(WordbookLoaderTest, ALoadStoppedBeforeItsFirstRowLeavesNoBook) {
     writeFile(words(1, 10) + "\n");
     WordbookLoad job{filePath, "book", "book3"};
     job.stop = true;
-    const WordbookLoadResult result = loadWordbook(*openDatabase(), job);
-    EXPECT_EQ(result.rowsStored, 0);
-    EXPECT_EQ(result.failure, "");
+    const Result<int> result = loadWordbook(*openDatabase(), job);
+    ASSERT_TRUE(result.ok()) << result.reason();
+    EXPECT_EQ(result.value(), 0);
     EXPECT_FALSE(tableExists());
     EXPECT_EQ(catalogued(), "");
 }
@@ -137,7 +137,7 @@ TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndEndsPromptly) 
     WordbookLoad job{filePath, "book", "book3"};
     std::atomic<int> stored{-1};
     std::thread worker([&job, &stored, database = openDatabase()] {
-        stored = loadWordbook(*database, job).rowsStored;
+        stored = loadWordbook(*database, job).value();
     });
     while (job.bytesRead.load() < 2 * line.size() * 1000 && stored.load() < 0)
         std::this_thread::yield();
@@ -170,9 +170,9 @@ TEST_F(WordbookLoaderTest, AFailedWriteLeavesNothingAndSaysWhy) {
     for (const auto& c : cases) {
         run(c.preparation);
         WordbookLoad job{filePath, "book", "book3"};
-        const WordbookLoadResult result = loadWordbook(*openDatabase(), job);
-        EXPECT_EQ(result.failure, c.failure);
-        EXPECT_EQ(result.rowsStored, 0);
+        const Result<int> result = loadWordbook(*openDatabase(), job);
+        ASSERT_FALSE(result.ok()) << result.value();
+        EXPECT_EQ(result.reason(), c.failure);
         EXPECT_EQ(firstField("SELECT COUNT(*) FROM wordbooks"), shipped);
         run("DROP TABLE IF EXISTS book3");
         run("DROP TRIGGER IF EXISTS refuse");
@@ -198,7 +198,7 @@ TEST_F(WordbookLoaderTest, AKilledLoadLeavesNothing) {
         });
         WordDatabase database;
         database.open(databasePath);
-        loadWordbook(database, job);
+        static_cast<void>(loadWordbook(database, job));
         raise(SIGKILL); // the load outran the killer: end the same way
     }
     int status = 0;

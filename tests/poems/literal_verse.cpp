@@ -1,6 +1,6 @@
 #include "literal_verse.h"
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 #include "engine/text_model.h"
 #include "engine/word_marks.h"
 #include "poems/syllables.h"
@@ -36,7 +36,7 @@ std::string firstField(WordDatabase& database, const std::string& sql) {
     try {
         WordQuery query = database.runQuery(sql);
         return query.atEnd() ? "" : query.textField(0);
-    } catch (const CppSQLite3Exception&) {
+    } catch (const DatabaseError&) {
         return "";
     }
 }
@@ -77,7 +77,7 @@ std::string findRhyme(Run& run, const std::string& word) {
                 run.database.loadTable("SELECT WORD FROM wordlist WHERE RHYMEGROUP = " + group);
             table.selectRow(pickRow(run.rng, table.rowCount() - 1));
             return table.textField(0);
-        } catch (const CppSQLite3Exception&) {
+        } catch (const DatabaseError&) {
             return "";
         }
     }
@@ -99,7 +99,7 @@ std::string bySyllables(Run& run, int syllables, std::string& group) {
         } else {
             group = "30";
         }
-    } catch (const CppSQLite3Exception&) {
+    } catch (const DatabaseError&) {
     }
     return result;
 }
@@ -116,7 +116,7 @@ std::string rhyming(Run& run, const std::string& group) {
             result = q.textField(0);
             run.state.rhymeSyllables = std::atoi(q.textField(1).c_str());
         }
-    } catch (const CppSQLite3Exception&) {
+    } catch (const DatabaseError&) {
     }
     if (result == "NORHYME")
         result = findRhyme(run, run.state.stanzaEndWord);

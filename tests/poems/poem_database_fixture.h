@@ -1,6 +1,7 @@
 #pragma once
 
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
+#include "db/transaction.h"
 #include "db/word_database.h"
 #include "db/word_schema.h"
 #include "poems/poem_context.h"
@@ -44,7 +45,7 @@ class PoemDatabaseTest : public ::testing::Test {
     void SetUp() override {
         context.databasePath = folder.file("words54.db");
         database.open(context.databasePath, WordDatabase::OpenMode::CreateIfMissing);
-        database.runStatement("BEGIN");
+        Transaction transaction(database);
         createWordSchema(database);
         for (const Word& w : WORDS) {
             const std::string id = std::to_string(w.id);
@@ -56,7 +57,7 @@ class PoemDatabaseTest : public ::testing::Test {
         fillEveryId("authortext", 32767, "quill ink");
         fillEveryId("nonsensewords1", 2010, "zork");
         fillEveryId("zadazovazphrases2", 641, "thee olde");
-        database.runStatement("COMMIT");
+        transaction.commit();
         database.close();
     }
 

@@ -54,7 +54,7 @@ TEST_F(LoadSyllableCounts, FillsTheCacheFromTheFirst200WordsOnly) {
 TEST_F(LoadSyllableCounts, DatabaseErrorsReachTheCaller) {
     database.open(context.databasePath);
     database.runStatement("DROP TABLE syllcounts");
-    EXPECT_THROW(loadSyllableCounts(database, "table", state.syllableCache), CppSQLite3Exception);
+    EXPECT_THROW(loadSyllableCounts(database, "table", state.syllableCache), DatabaseError);
 }
 
 } // namespace

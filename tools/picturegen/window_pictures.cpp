@@ -1,5 +1,6 @@
 // The windows' own pictures: the paper backgrounds the controls lie on, the faders' channel,
 // thumb and cursor, and the program's icon.
+#include "labels/background_pictures.h"
 #include "tools/picturegen/paper.h"
 #include "tools/picturegen/picture_sets.h"
 
@@ -19,9 +20,9 @@ struct Background {
 };
 
 const Background BACKGROUNDS[] = {
-    {"223", QSize(790, 650), QColor(226, 221, 208)}, // the main window: grey-brown card
-    {"278", QSize(600, 412), QColor(214, 222, 222)}, // track windows and the board: blue-grey
-    {"242", QSize(330, 236), QColor(220, 226, 210)}, // the wordbook dialogs: sage
+    {MAIN_BACKGROUND, QSize(790, 650), QColor(226, 221, 208)},   // grey-brown card
+    {WINDOW_BACKGROUND, QSize(600, 412), QColor(214, 222, 222)}, // blue-grey
+    {DIALOG_BACKGROUND, QSize(330, 236), QColor(220, 226, 210)}, // sage
 };
 
 // A sheet of card with its grain, a few paler scraps of earlier cuttings pasted flat into it,

@@ -1,5 +1,6 @@
 #include "tools/wordbuilder/database_writer.h"
 
+#include "db/transaction.h"
 #include "db/word_database.h"
 #include "db/word_schema.h"
 
@@ -79,10 +80,10 @@ void writeWordDatabase(const std::string& path, const WordDatabaseContent& conte
     {
         WordDatabase database;
         database.open(partial, WordDatabase::OpenMode::CreateIfMissing);
-        database.runStatement("BEGIN");
+        Transaction transaction(database);
         createWordSchema(database);
         writeContent(database, content);
-        database.runStatement("COMMIT");
+        transaction.commit();
         database.close();
     }
     if (std::rename(partial.c_str(), path.c_str()) != 0) {

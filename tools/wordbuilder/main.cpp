@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     }
     try {
         return build(options);
-    } catch (const std::exception& error) { // CppSQLite3Exception included
+    } catch (const std::exception& error) { // DatabaseError included
         std::cerr << "zv-wordbuilder: " << error.what() << "\n";
     }
     return 1;

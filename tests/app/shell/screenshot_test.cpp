@@ -90,12 +90,12 @@ TEST(Screenshot, OfATrackShowsThatTrackWindowFirst) {
     Application program;
     ASSERT_TRUE(program.initInstance());
     const std::string path = folder.filePath("track3.png").toStdString();
-    std::string error;
-    ASSERT_TRUE(takeScreenshot(program, ScreenshotRequest{path, "track3", ""}, error)) << error;
-    const QImage shot(QString::fromStdString(path));
+    const Result<Done> shot = takeScreenshot(program, ScreenshotRequest{path, "track3", ""});
+    ASSERT_TRUE(shot) << shot.reason();
+    const QImage picture(QString::fromStdString(path));
     TrackWindow* window = program.mainWindow().view().trackWindow(2);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
+    EXPECT_EQ(picture.size(), window->size() * window->devicePixelRatio());
 }
 
 TEST(Screenshot, DrawsTheWordbookDialogsOnTheirOwn) {
@@ -109,8 +109,8 @@ TEST(Screenshot, DrawsTheWordbookDialogsOnTheirOwn) {
     } cases[] = {{"bookname", QSize(300, 120)}, {"customwait", QSize(330, 236)}};
     for (const auto& c : cases) {
         const std::string path = folder.filePath(QString(c.window) + ".png").toStdString();
-        std::string error;
-        ASSERT_TRUE(takeScreenshot(program, {path, c.window, ""}, error)) << error;
+        const Result<Done> shot = takeScreenshot(program, {path, c.window, ""});
+        ASSERT_TRUE(shot) << shot.reason();
         EXPECT_EQ(QImage(QString::fromStdString(path)).size(), c.size) << c.window;
     }
 }
@@ -125,18 +125,17 @@ TEST(Screenshot, PutsTheTextIntoTheWindowAndReportsATextFileItCannotRead) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("cut the words up\nand paste them again");
     file.close();
-    std::string error;
-    ASSERT_TRUE(takeScreenshot(
-        program, {folder.filePath("main.png").toStdString(), "main", textFile.toStdString()},
-        error));
+    const Result<Done> shot = takeScreenshot(
+        program, {folder.filePath("main.png").toStdString(), "main", textFile.toStdString()});
+    ASSERT_TRUE(shot) << shot.reason();
     EXPECT_EQ(program.mainWindow().view().textArea().toPlainText(),
               "cut the words up\nand paste them again");
 
-    EXPECT_FALSE(takeScreenshot(program,
-                                {folder.filePath("other.png").toStdString(), "main",
-                                 folder.filePath("missing.txt").toStdString()},
-                                error));
-    EXPECT_NE(error.find("missing.txt"), std::string::npos);
+    const Result<Done> unread =
+        takeScreenshot(program, {folder.filePath("other.png").toStdString(), "main",
+                                 folder.filePath("missing.txt").toStdString()});
+    ASSERT_FALSE(unread);
+    EXPECT_NE(unread.reason().find("missing.txt"), std::string::npos);
     EXPECT_FALSE(QFile::exists(folder.filePath("other.png")));
 }
 

@@ -1,4 +1,4 @@
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,7 +9,7 @@
 namespace zv {
 namespace {
 
-TEST(CppSQLite3Exception, FormatsNameCodeAndDetail) {
+TEST(DatabaseError, FormatsNameCodeAndDetail) {
     struct Case {
         int code;
         const char* detail;
@@ -25,14 +25,14 @@ TEST(CppSQLite3Exception, FormatsNameCodeAndDetail) {
         {-1, "", "UNKNOWN_ERROR[-1]: "},
     };
     for (const Case& c : cases) {
-        const CppSQLite3Exception exception(c.code, c.detail);
+        const DatabaseError exception(c.code, c.detail);
         EXPECT_EQ(exception.errorCode(), c.code);
         EXPECT_STREQ(exception.errorMessage(), c.message);
         EXPECT_STREQ(exception.what(), c.message);
     }
 }
 
-TEST(CppSQLite3Exception, NamesEveryCodeOfTheTable) {
+TEST(DatabaseError, NamesEveryCodeOfTheTable) {
     const char* const names[] = {
         "SQLITE_OK",       "SQLITE_ERROR",     "SQLITE_INTERNAL", "SQLITE_PERM",
         "SQLITE_ABORT",    "SQLITE_BUSY",      "SQLITE_LOCKED",   "SQLITE_NOMEM",
@@ -42,26 +42,26 @@ TEST(CppSQLite3Exception, NamesEveryCodeOfTheTable) {
         "SQLITE_MISMATCH", "SQLITE_MISUSE",    "SQLITE_NOLFS",    "SQLITE_AUTH",
         "SQLITE_FORMAT",   "SQLITE_RANGE"};
     for (int code = 0; code <= 25; ++code)
-        EXPECT_STREQ(CppSQLite3Exception::errorCodeAsString(code), names[code]) << code;
-    EXPECT_STREQ(CppSQLite3Exception::errorCodeAsString(100), "SQLITE_ROW");
-    EXPECT_STREQ(CppSQLite3Exception::errorCodeAsString(101), "SQLITE_DONE");
-    EXPECT_STREQ(CppSQLite3Exception::errorCodeAsString(1000), "CPPSQLITE_ERROR");
+        EXPECT_STREQ(DatabaseError::errorCodeAsString(code), names[code]) << code;
+    EXPECT_STREQ(DatabaseError::errorCodeAsString(100), "SQLITE_ROW");
+    EXPECT_STREQ(DatabaseError::errorCodeAsString(101), "SQLITE_DONE");
+    EXPECT_STREQ(DatabaseError::errorCodeAsString(1000), "CPPSQLITE_ERROR");
     for (int code : {26, 99, 102, 999, 1001, 266, -5})
-        EXPECT_STREQ(CppSQLite3Exception::errorCodeAsString(code), "UNKNOWN_ERROR") << code;
+        EXPECT_STREQ(DatabaseError::errorCodeAsString(code), "UNKNOWN_ERROR") << code;
 }
 
-TEST(CppSQLite3Exception, TakesOverAnSqliteDetail) {
+TEST(DatabaseError, TakesOverAnSqliteDetail) {
     char* detail = sqlite3_mprintf("no such table: %s", "nouns");
-    const CppSQLite3Exception exception = CppSQLite3Exception::takingOver(1, detail);
+    const DatabaseError exception = DatabaseError::takingOver(1, detail);
     EXPECT_STREQ(exception.errorMessage(), "SQLITE_ERROR[1]: no such table: nouns");
-    const CppSQLite3Exception absent = CppSQLite3Exception::takingOver(1, nullptr);
+    const DatabaseError absent = DatabaseError::takingOver(1, nullptr);
     EXPECT_STREQ(absent.errorMessage(), "SQLITE_ERROR[1]: ");
 }
 
-TEST(CppSQLite3Exception, CopiesOwnTheirMessage) {
-    auto original = std::make_unique<CppSQLite3Exception>(6, "database table is locked");
-    const CppSQLite3Exception copy(*original);
-    CppSQLite3Exception assigned(1000, "Null Results pointer");
+TEST(DatabaseError, CopiesOwnTheirMessage) {
+    auto original = std::make_unique<DatabaseError>(6, "database table is locked");
+    const DatabaseError copy(*original);
+    DatabaseError assigned(1000, "Null Results pointer");
     assigned = *original;
     EXPECT_NE(copy.errorMessage(), original->errorMessage());
     original.reset();

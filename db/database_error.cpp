@@ -1,4 +1,4 @@
-#include "db/cpp_sqlite3_exception.h"
+#include "db/database_error.h"
 
 #include <sqlite3.h>
 
@@ -6,37 +6,37 @@
 
 namespace zv {
 
-CppSQLite3Exception::CppSQLite3Exception(int code, const char* detail)
+DatabaseError::DatabaseError(int code, const char* detail)
     : code_(code),
       message_(sqlite3_mprintf("%s[%d]: %s", errorCodeAsString(code), code, detail ? detail : "")) {
 }
 
-CppSQLite3Exception CppSQLite3Exception::takingOver(int code, char* sqliteDetail) {
-    CppSQLite3Exception exception(code, sqliteDetail);
+DatabaseError DatabaseError::takingOver(int code, char* sqliteDetail) {
+    DatabaseError exception(code, sqliteDetail);
     sqlite3_free(sqliteDetail);
     return exception;
 }
 
-CppSQLite3Exception::CppSQLite3Exception(const CppSQLite3Exception& other)
+DatabaseError::DatabaseError(const DatabaseError& other)
     : std::exception(other), code_(other.code_),
       message_(other.message_ ? sqlite3_mprintf("%s", other.message_) : nullptr) {}
 
-CppSQLite3Exception& CppSQLite3Exception::operator=(const CppSQLite3Exception& other) {
-    CppSQLite3Exception copy(other);
+DatabaseError& DatabaseError::operator=(const DatabaseError& other) {
+    DatabaseError copy(other);
     std::swap(code_, copy.code_);
     std::swap(message_, copy.message_);
     return *this;
 }
 
-CppSQLite3Exception::~CppSQLite3Exception() {
+DatabaseError::~DatabaseError() {
     sqlite3_free(message_);
 }
 
-const char* CppSQLite3Exception::errorMessage() const {
+const char* DatabaseError::errorMessage() const {
     return message_ ? message_ : "";
 }
 
-const char* CppSQLite3Exception::errorCodeAsString(int code) {
+const char* DatabaseError::errorCodeAsString(int code) {
     static const char* const sqliteNames[] = {
         "SQLITE_OK",       "SQLITE_ERROR",     "SQLITE_INTERNAL", "SQLITE_PERM",
         "SQLITE_ABORT",    "SQLITE_BUSY",      "SQLITE_LOCKED",   "SQLITE_NOMEM",

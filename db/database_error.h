@@ -6,18 +6,18 @@ namespace zv {
 
 // The one exception type of the database layer: an SQLite result code (or LAYER_ERROR for the
 // layer's own checks) and the message "NAME[code]: detail".
-class CppSQLite3Exception : public std::exception {
+class DatabaseError : public std::exception {
   public:
     static constexpr int LAYER_ERROR = 1000;
 
     // The detail is copied; an absent detail prints as empty.
-    CppSQLite3Exception(int code, const char* detail);
+    DatabaseError(int code, const char* detail);
     // Takes over an error string that SQLite allocated and releases it once the message is made.
-    static CppSQLite3Exception takingOver(int code, char* sqliteDetail);
+    static DatabaseError takingOver(int code, char* sqliteDetail);
 
-    CppSQLite3Exception(const CppSQLite3Exception& other);
-    CppSQLite3Exception& operator=(const CppSQLite3Exception& other);
-    ~CppSQLite3Exception() override;
+    DatabaseError(const DatabaseError& other);
+    DatabaseError& operator=(const DatabaseError& other);
+    ~DatabaseError() override;
 
     int errorCode() const { return code_; }
     const char* errorMessage() const;
