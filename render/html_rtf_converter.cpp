@@ -535,4 +535,30 @@ std::optional<std::string> convert(std::string_view html, const FontDescription&
     return HtmlRtfConverter(defaultFont, text, background, look).convert(html);
 }
 
+// The white space rules of HtmlRtfConverter::textRun, whose escapes and delimiters the reader
+// takes back out.
+bool holdsTag(std::string_view html) {
+    return nextTagStart(html, 0) != std::string_view::npos;
+}
+
+std::optional<std::string> convertedTextOfTagFree(std::string_view html) {
+    if (holdsTag(html))
+        return std::nullopt;
+    std::string text(html.size(), '\0');
+    char* out = text.data();
+    bool atSpace = true; // leading white space is dropped
+    // Without branches: every byte is written, and the next write goes over one not shown.
+    for (const char c : html) {
+        const bool blank = c == ' ' || c == '\t';
+        const bool lineFeed = c == '\n';
+        const bool carriageReturn = c == '\r';
+        *out = blank || lineFeed ? ' ' : c;
+        out += !carriageReturn && !((blank || lineFeed) && atSpace);
+        // A line feed shows as a space but leaves the next space shown.
+        atSpace = blank || (atSpace && (lineFeed || carriageReturn));
+    }
+    text.resize(std::size_t(out - text.data()));
+    return text;
+}
+
 } // namespace zv
