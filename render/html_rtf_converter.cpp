@@ -535,29 +535,37 @@ std::optional<std::string> convert(std::string_view html, const FontDescription&
     return HtmlRtfConverter(defaultFont, text, background, look).convert(html);
 }
 
-// The white space rules of HtmlRtfConverter::textRun, whose escapes and delimiters the reader
-// takes back out.
 bool holdsTag(std::string_view html) {
     return nextTagStart(html, 0) != std::string_view::npos;
 }
 
+// The white space rules of HtmlRtfConverter::textRun, whose escapes and delimiters the reader
+// takes back out.
 std::optional<std::string> convertedTextOfTagFree(std::string_view html) {
     if (holdsTag(html))
         return std::nullopt;
-    std::string text(html.size(), '\0');
-    char* out = text.data();
+    std::string text;
+    text.reserve(html.size());
+    // Stretches of bytes shown as they stand go across whole; only tabs, line feeds, carriage
+    // returns and spaces after white space are looked at one by one.
+    std::size_t copied = 0;
     bool atSpace = true; // leading white space is dropped
-    // Without branches: every byte is written, and the next write goes over one not shown.
-    for (const char c : html) {
-        const bool blank = c == ' ' || c == '\t';
-        const bool lineFeed = c == '\n';
-        const bool carriageReturn = c == '\r';
-        *out = blank || lineFeed ? ' ' : c;
-        out += !carriageReturn && !((blank || lineFeed) && atSpace);
-        // A line feed shows as a space but leaves the next space shown.
-        atSpace = blank || (atSpace && (lineFeed || carriageReturn));
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        const bool space = c == ' ';
+        const bool asItStands = (space & !atSpace) | (static_cast<unsigned char>(c) > ' ') |
+                                ((c != '\t') & (c != '\n') & (c != '\r') & !space);
+        if (asItStands) {
+            atSpace = space;
+            continue;
+        }
+        text.append(html, copied, i - copied);
+        copied = i + 1;
+        if ((space || c == '\t' || c == '\n') && !atSpace)
+            text += ' ';
+        atSpace = atSpace || space || c == '\t';
     }
-    text.resize(std::size_t(out - text.data()));
+    text.append(html, copied);
     return text;
 }
 
