@@ -27,7 +27,7 @@ int runOnInputArea(CommandRun& run, const AreaCommand& command, int failureStatu
     // Nothing is undone here: the text the command replaced and its result go before the
     // area's text is copied out.
     result.reset();
-    area.exchangeUndoCopy(UndoCopy());
+    area.exchangeUndoCopy(UndoContent());
     run.output = plainTextOf(area);
     return EXIT_OK;
 }

@@ -24,7 +24,7 @@ namespace {
 // result that cannot be made or shown leaves it as it was.
 std::optional<std::string> runSteps(TextArea& area, Dialogs& dialogs, const TextCommandFrame& frame,
                                     const TextComputation& compute,
-                                    std::optional<UndoCopy>& earlierUndo) {
+                                    std::optional<UndoContent>& earlierUndo) {
     // An area that holds its plain text hands it over, answers the length check and keeps its
     // content for the undo copy without writing RTF; any other streams its RTF out once for all.
     const std::shared_ptr<const std::string> atHand = area.plainTextAtHand();
@@ -42,7 +42,7 @@ std::optional<std::string> runSteps(TextArea& area, Dialogs& dialogs, const Text
     }
     if (frame.savesUndo)
         earlierUndo =
-            area.exchangeUndoCopy(rtf ? UndoCopy(std::move(*rtf)) : area.contentAsUndoCopy());
+            area.exchangeUndoCopy(rtf ? UndoContent(std::move(*rtf)) : area.contentAsUndoCopy());
     std::optional<std::string> result = compute(*plainText);
     if (!result)
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<std::string> runSteps(TextArea& area, Dialogs& dialogs, const Text
 std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
                                           const TextCommandFrame& frame,
                                           const TextComputation& compute) {
-    std::optional<UndoCopy> earlierUndo;
+    std::optional<UndoContent> earlierUndo;
     try {
         return runSteps(area, dialogs, frame, compute, earlierUndo);
     } catch (const std::bad_alloc&) {

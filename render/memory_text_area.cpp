@@ -72,17 +72,17 @@ bool MemoryTextArea::rtfReaches(std::size_t length) const {
     return length <= RTF_HEADER.size() || rtf().size() >= length;
 }
 
-UndoCopy MemoryTextArea::contentAsUndoCopy() const {
+UndoContent MemoryTextArea::contentAsUndoCopy() const {
     if (document_)
-        return UndoCopy(rtf());
+        return UndoContent(rtf());
     if (plainText_) {
-        return UndoCopy(std::function<std::string()>(
+        return UndoContent(std::function<std::string()>(
             [text = plainText_, format = plainTextFormat_] { return writeRtf(*text, format); }));
     }
     const std::function<std::string()> writeConverted =
         convertedRtf_ ? std::function<std::string()>([rtf = convertedRtf_] { return *rtf; })
                       : writeConverted_;
-    return UndoCopy(std::function<std::string()>(
+    return UndoContent(std::function<std::string()>(
         [writeConverted] { return writeRtf(importRtf(writeConverted())); }));
 }
 

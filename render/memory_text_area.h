@@ -32,7 +32,7 @@ class MemoryTextArea : public TextArea {
     std::shared_ptr<const std::string> plainTextAtHand() const override;
     // Every RTF the area writes starts with the writer's header.
     bool rtfReaches(std::size_t length) const override;
-    UndoCopy contentAsUndoCopy() const override;
+    UndoContent contentAsUndoCopy() const override;
     void selectAll() override { ++selectAllCount_; }
     void scrollToTop() override { ++scrollToTopCount_; }
     // Nothing is wrapped: every paragraph, and every line break inside one, ends a line. As in

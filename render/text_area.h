@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/system_look.h"
-#include "render/undo_copy.h"
+#include "render/undo_content.h"
 
 #include <cstddef>
 #include <functional>
@@ -40,7 +40,7 @@ class TextArea {
     virtual bool rtfReaches(std::size_t length) const { return rtf().size() >= length; }
     // The content now shown as an undo copy. An area that holds its content in another form may
     // keep that form and write the RTF when the copy is read.
-    virtual UndoCopy contentAsUndoCopy() const { return UndoCopy(rtf()); }
+    virtual UndoContent contentAsUndoCopy() const { return UndoContent(rtf()); }
     virtual void selectAll() = 0;
     virtual void scrollToTop() = 0;
     // The text of each line as the area lays it out on screen.
@@ -55,10 +55,12 @@ class TextArea {
     std::string& undoCopy() { return undoCopy_.rtf(); }
     const std::string& undoCopy() const { return undoCopy_.rtf(); }
     // Replaces the undo copy and gives back the one it replaced, as it was kept.
-    UndoCopy exchangeUndoCopy(UndoCopy copy) { return std::exchange(undoCopy_, std::move(copy)); }
+    UndoContent exchangeUndoCopy(UndoContent copy) {
+        return std::exchange(undoCopy_, std::move(copy));
+    }
 
   private:
-    mutable UndoCopy undoCopy_;
+    mutable UndoContent undoCopy_;
 };
 
 } // namespace zv
