@@ -1,7 +1,6 @@
 #include "engine/text_model.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace zv {
 
@@ -60,23 +59,18 @@ std::string sentenceAt(std::string_view text, int position) {
 }
 
 std::string collapseSpaces(std::string text) {
-    // In place, a space after a space dropped: each run keeps one. The stretches between the
-    // dropped spaces move forward whole.
-    char* const data = text.data();
-    std::size_t kept = 0;
-    std::size_t copied = 0;
+    // In place, a space after a space dropped: each run keeps one. Every byte is written and
+    // the next write goes over a dropped one, so the loop has no branch to mispredict however
+    // often the runs come (a mix's result has one after nearly every pick).
+    char* out = text.data();
     bool afterSpace = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool space = data[i] == ' ';
-        if (space & afterSpace) {
-            std::memmove(data + kept, data + copied, i - copied);
-            kept += i - copied;
-            copied = i + 1;
-        }
+    for (const char c : text) {
+        const bool space = c == ' ';
+        *out = c;
+        out += !(space && afterSpace);
         afterSpace = space;
     }
-    std::memmove(data + kept, data + copied, text.size() - copied);
-    text.resize(kept + text.size() - copied);
+    text.resize(std::size_t(out - text.data()));
     return text;
 }
 
