@@ -3,6 +3,8 @@
 #include "engine/text_area_operations.h"
 #include "engine/text_command.h"
 
+#include <utility>
+
 namespace zv::cli {
 
 void MessageLog::showMessage(const std::string& text, const std::string& caption) {
@@ -12,13 +14,21 @@ void MessageLog::showMessage(const std::string& text, const std::string& caption
 
 int runOnInputArea(CommandRun& run, const AreaCommand& command, int failureStatus) {
     MemoryTextArea area;
-    area.setPlainText(run.input);
+    area.setPlainText(std::move(run.input));
     MessageLog messages;
-    const std::optional<std::string> result = command(area, messages);
+    std::optional<std::string> result = command(area, messages);
     run.error = messages.text();
     if (!result)
         return messages.lastCaption() == NOT_ENOUGH_MEMORY_CAPTION ? EXIT_NO_MEMORY : failureStatus;
-    run.output = run.raw ? *result : plainTextOf(area);
+    if (run.raw) {
+        run.output = std::move(*result);
+        return EXIT_OK;
+    }
+    // Nothing is undone here: the text the command replaced and its result go before the
+    // area's text is copied out.
+    result.reset();
+    area.exchangeUndoCopy(UndoContent());
+    run.output = plainTextOf(area);
     return EXIT_OK;
 }
 

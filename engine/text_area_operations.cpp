@@ -7,15 +7,15 @@
 namespace zv {
 
 std::string plainTextOf(const TextArea& area) {
-    if (std::optional<std::string> atHand = area.plainTextAtHand())
-        return std::move(*atHand);
+    if (const std::shared_ptr<const std::string> atHand = area.plainTextAtHand())
+        return *atHand;
     return plainTextOf(area.rtf());
 }
 
-std::string plainTextOf(const TextArea& area, std::string_view rtf) {
-    if (std::optional<std::string> atHand = area.plainTextAtHand())
-        return std::move(*atHand);
-    return plainTextOf(rtf);
+std::shared_ptr<const std::string> sharedPlainTextOf(const TextArea& area) {
+    if (std::shared_ptr<const std::string> atHand = area.plainTextAtHand())
+        return atHand;
+    return std::make_shared<const std::string>(plainTextOf(area.rtf()));
 }
 
 std::string plainTextOf(std::string_view rtf) {
@@ -23,7 +23,7 @@ std::string plainTextOf(std::string_view rtf) {
 }
 
 void saveUndo(TextArea& area) {
-    area.undoCopy() = area.rtf();
+    area.exchangeUndoCopy(area.contentAsUndoCopy());
 }
 
 void restoreUndo(TextArea& area) {

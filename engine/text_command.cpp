@@ -4,6 +4,7 @@
 #include "engine/text_model.h"
 #include "render/display_html.h"
 
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -23,26 +24,35 @@ namespace {
 // result that cannot be made or shown leaves it as it was.
 std::optional<std::string> runSteps(TextArea& area, Dialogs& dialogs, const TextCommandFrame& frame,
                                     const TextComputation& compute,
-                                    std::optional<std::string>& earlierUndo) {
-    std::string rtf = area.rtf();
-    const std::string plainText = frame.readsPlainText ? plainTextOf(area, rtf) : std::string();
-    if (frame.checksMinimumText && !(hasMinimumText(rtf) && holdsAWord(plainText))) {
+                                    std::optional<UndoContent>& earlierUndo) {
+    // An area that holds its plain text hands it over, answers the length check and keeps its
+    // content for the undo copy without writing RTF; any other streams its RTF out once for all.
+    const std::shared_ptr<const std::string> atHand = area.plainTextAtHand();
+    std::optional<std::string> rtf;
+    if (!atHand)
+        rtf = area.rtf();
+    std::shared_ptr<const std::string> plainText = std::make_shared<const std::string>();
+    if (frame.readsPlainText)
+        plainText = atHand ? atHand : std::make_shared<const std::string>(plainTextOf(*rtf));
+    const bool longEnough = rtf ? hasMinimumText(*rtf) : area.rtfReaches(MIN_TEXT_LENGTH);
+    if (frame.checksMinimumText && !(longEnough && holdsAWord(*plainText))) {
         finishEdit(area, dialogs);
         showNotEnoughWords(dialogs);
         return std::nullopt;
     }
     if (frame.savesUndo)
-        earlierUndo = std::exchange(area.undoCopy(), std::move(rtf));
-    std::optional<std::string> result = compute(plainText);
+        earlierUndo =
+            area.exchangeUndoCopy(rtf ? UndoContent(std::move(*rtf)) : area.contentAsUndoCopy());
+    std::optional<std::string> result = compute(*plainText);
     if (!result)
         return std::nullopt;
     if (frame.collapsesSpaces)
-        result = collapseSpaces(*result);
+        result = collapseSpaces(std::move(*result));
     if (frame.finishEdit == FinishEditOrder::BeforeDisplay)
         finishEdit(area, dialogs);
     const bool shown = displayHtml(area, *result);
     if (!shown && earlierUndo)
-        area.undoCopy() = std::move(*earlierUndo);
+        area.exchangeUndoCopy(std::move(*earlierUndo));
     if (frame.finishEdit == FinishEditOrder::AfterDisplay)
         finishEdit(area, dialogs);
     if (!shown) {
@@ -57,13 +67,13 @@ std::optional<std::string> runSteps(TextArea& area, Dialogs& dialogs, const Text
 std::optional<std::string> runTextCommand(TextArea& area, Dialogs& dialogs,
                                           const TextCommandFrame& frame,
                                           const TextComputation& compute) {
-    std::optional<std::string> earlierUndo;
+    std::optional<UndoContent> earlierUndo;
     try {
         return runSteps(area, dialogs, frame, compute, earlierUndo);
     } catch (const std::bad_alloc&) {
         // A huge text can need more memory than there is; the area stays as it was.
         if (earlierUndo)
-            area.undoCopy() = std::move(*earlierUndo);
+            area.exchangeUndoCopy(std::move(*earlierUndo));
         if (frame.finishEdit != FinishEditOrder::Never)
             finishEdit(area, dialogs);
         dialogs.showMessage(NOT_ENOUGH_MEMORY_TEXT, NOT_ENOUGH_MEMORY_CAPTION);

@@ -58,18 +58,20 @@ std::string sentenceAt(std::string_view text, int position) {
     }
 }
 
-std::string collapseSpaces(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    // The text between runs goes across whole; of each run only its last space goes, with the
-    // text after it.
-    std::size_t copied = 0;
-    for (std::size_t run; (run = text.find("  ", copied)) != std::string_view::npos;) {
-        result.append(text, copied, run - copied);
-        copied = std::min(text.find_first_not_of(' ', run), text.size()) - 1;
+std::string collapseSpaces(std::string text) {
+    // In place, a space after a space dropped: each run keeps one. Every byte is written and
+    // the next write goes over a dropped one, so the loop has no branch to mispredict however
+    // often the runs come (a mix's result has one after nearly every pick).
+    char* out = text.data();
+    bool afterSpace = false;
+    for (const char c : text) {
+        const bool space = c == ' ';
+        *out = c;
+        out += !(space && afterSpace);
+        afterSpace = space;
     }
-    result.append(text, copied);
-    return result;
+    text.resize(std::size_t(out - text.data()));
+    return text;
 }
 
 std::string_view leadingWords(std::string_view text, int count) {

@@ -25,7 +25,7 @@ int countSentences(std::string_view text);
 std::string sentenceAt(std::string_view text, int position);
 
 // Runs of two or more spaces become one; line feeds and tabs are left alone.
-std::string collapseSpaces(std::string_view text);
+std::string collapseSpaces(std::string text);
 
 bool hasMinimumText(std::string_view rtf);
 

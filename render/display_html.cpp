@@ -2,6 +2,7 @@
 
 #include "render/html_rtf_converter.h"
 
+#include <memory>
 #include <utility>
 
 namespace zv {
@@ -12,8 +13,24 @@ std::optional<std::string> displayDocumentOf(std::string_view html, const FontDe
 }
 
 bool displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
-    std::optional<std::string> document =
-        displayDocumentOf(html, area.chosenFont(), area.systemLook());
+    const FontDescription font = area.chosenFont();
+    const SystemLook look = area.systemLook();
+    if (std::optional<std::string> text = convertedTextOfTagFree(html)) {
+        // Text without tags always converts; the area writes the document if it needs it. The
+        // document holds nothing but the shown text, so the shown text converts to the same
+        // one when it reads as itself: no tag (a carriage return dropped between "<" and a
+        // letter makes one) and no two spaces (line feeds after a space or a line feed show as
+        // spaces that a second conversion would join).
+        auto shown = std::make_shared<const std::string>(std::move(*text));
+        const bool readsAsItself = !holdsTag(*shown) && shown->find("  ") == std::string::npos;
+        auto source = readsAsItself ? shown : std::make_shared<const std::string>(html);
+        if (select == SelectFirst::Yes)
+            area.selectAll();
+        area.setConvertedText(
+            shown, [source, font, look] { return *displayDocumentOf(*source, font, look); });
+        return true;
+    }
+    std::optional<std::string> document = displayDocumentOf(html, font, look);
     if (!document)
         return false;
     if (select == SelectFirst::Yes)

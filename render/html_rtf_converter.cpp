@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -533,6 +535,60 @@ std::string HtmlRtfConverter::document() const {
 std::optional<std::string> convert(std::string_view html, const FontDescription& defaultFont,
                                    Colour text, Colour background, const SystemLook& look) {
     return HtmlRtfConverter(defaultFont, text, background, look).convert(html);
+}
+
+bool holdsTag(std::string_view html) {
+    return nextTagStart(html, 0) != std::string_view::npos;
+}
+
+// The white space rules of HtmlRtfConverter::textRun, whose escapes and delimiters the reader
+// takes back out.
+std::optional<std::string> convertedTextOfTagFree(std::string_view html) {
+    if (holdsTag(html))
+        return std::nullopt;
+    std::string text;
+    text.reserve(html.size());
+    // Stretches of bytes shown as they stand go across whole; only tabs, line feeds, carriage
+    // returns and spaces after white space are looked at one by one.
+    std::size_t copied = 0;
+    bool atSpace = true; // leading white space is dropped
+    const auto take = [&](std::size_t i) {
+        const char c = html[i];
+        const bool space = c == ' ';
+        if ((space && !atSpace) || static_cast<unsigned char>(c) > ' ' ||
+            (c != '\t' && c != '\n' && c != '\r' && !space)) {
+            atSpace = space;
+            return;
+        }
+        text.append(html, copied, i - copied);
+        copied = i + 1;
+        if ((space || c == '\t' || c == '\n') && !atSpace)
+            text += ' ';
+        atSpace = atSpace || space || c == '\t';
+    };
+    // Eight bytes at a time: those without a control character and without a space after a
+    // space or after the white space before them stand as they are.
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::size_t i = 0;
+    while (i < html.size()) {
+        if (i + 8 <= html.size()) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, html.data() + i, 8);
+            const std::uint64_t controls = (bytes - ones * ' ') & ~bytes & highBits;
+            const std::uint64_t notSpaces = bytes ^ (ones * ' ');
+            const std::uint64_t spaces = (notSpaces - ones) & ~notSpaces & highBits;
+            if (controls == 0 && (spaces & (spaces << 8)) == 0 && !(atSpace && html[i] == ' ')) {
+                atSpace = html[i + 7] == ' ';
+                i += 8;
+                continue;
+            }
+        }
+        for (const std::size_t end = std::min(i + 8, html.size()); i < end; ++i)
+            take(i);
+    }
+    text.append(html, copied);
+    return text;
 }
 
 } // namespace zv

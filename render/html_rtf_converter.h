@@ -24,4 +24,12 @@ constexpr std::size_t MAX_FACE_NAME = 31;
 std::optional<std::string> convert(std::string_view html, const FontDescription& defaultFont,
                                    Colour text, Colour background, const SystemLook& look);
 
+// Whether a "<" of the fragment opens a tag.
+bool holdsTag(std::string_view html);
+
+// The text the RTF reader reads out of convert(html) for a fragment without tags, found without
+// writing the document: runs of spaces and tabs shown as one space, line feeds as spaces,
+// carriage returns dropped. Nothing for a fragment with a tag.
+std::optional<std::string> convertedTextOfTagFree(std::string_view html);
+
 } // namespace zv

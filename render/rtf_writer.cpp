@@ -149,7 +149,8 @@ void RtfWriter::collectTables(const StyledDocument& document) {
 }
 
 void RtfWriter::writeHeader() {
-    out_ += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    out_ += RTF_HEADER;
+    out_ += "{\\fonttbl";
     for (std::size_t i = 0; i < faces_.values().size(); ++i) {
         out_ += '{';
         controlWord("f", long(i));

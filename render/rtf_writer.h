@@ -7,6 +7,9 @@
 
 namespace zv {
 
+// How every document the writer writes begins.
+constexpr std::string_view RTF_HEADER = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
+
 // A standard RTF document of the styled document: font and colour tables, then the paragraphs
 // separated by \par (none after the last one), tabs as \tab, line breaks inside a paragraph
 // as \line, characters outside ASCII as \uN under \uc1, each followed by its Windows-1252 byte

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 namespace zv {
@@ -97,8 +98,8 @@ TEST(MemoryTextArea, HandsOverThePlainTextOfItsRtf) {
         const std::string text = randomPieces(random, TEXT_PIECES, 24);
         MemoryTextArea typed;
         typed.setPlainText(text, round % 2 ? fancy : CharFormat{});
-        ASSERT_EQ(typed.plainTextAtHand(), readThroughRtf(typed)) << text;
-        ASSERT_EQ(typed.plainTextAtHand(), text);
+        ASSERT_EQ(*typed.plainTextAtHand(), readThroughRtf(typed)) << text;
+        ASSERT_EQ(*typed.plainTextAtHand(), text);
 
         // Runs of several formats in paragraphs of several alignments.
         StyledDocument document;
@@ -109,7 +110,7 @@ TEST(MemoryTextArea, HandsOverThePlainTextOfItsRtf) {
         }
         MemoryTextArea styled;
         styled.setDocument(document);
-        ASSERT_EQ(styled.plainTextAtHand(), readThroughRtf(styled)) << text;
+        ASSERT_EQ(*styled.plainTextAtHand(), readThroughRtf(styled)) << text;
     }
 }
 
@@ -156,7 +157,7 @@ TEST(MemoryTextArea, KeepsAConvertedDocumentAsTheImporterWouldTakeIt) {
         imported.setRtf(*rtf);
         MemoryTextArea kept;
         kept.setConvertedRtf(*rtf);
-        ASSERT_EQ(kept.plainTextAtHand(), readThroughRtf(imported)) << html;
+        ASSERT_EQ(*kept.plainTextAtHand(), readThroughRtf(imported)) << html;
         ASSERT_EQ(kept.document(), imported.document()) << html;
         ASSERT_EQ(kept.rtf(), imported.rtf()) << html;
         ASSERT_EQ(kept.displayLines(), imported.displayLines()) << html;
@@ -168,13 +169,64 @@ TEST(MemoryTextArea, EachNewContentReplacesTheWholeOfTheLast) {
     MemoryTextArea area;
     area.setConvertedRtf("{\\rtf1 converted}");
     area.setPlainText("typed");
-    EXPECT_EQ(area.plainTextAtHand(), "typed");
+    EXPECT_EQ(*area.plainTextAtHand(), "typed");
     area.setConvertedRtf("{\\rtf1 converted}");
-    EXPECT_EQ(area.plainTextAtHand(), "converted");
+    EXPECT_EQ(*area.plainTextAtHand(), "converted");
     area.setDocument(StyledDocument::fromPlainText("set"));
-    EXPECT_EQ(area.plainTextAtHand(), "set");
+    EXPECT_EQ(*area.plainTextAtHand(), "set");
     area.setRtf("{\\rtf1 streamed}");
-    EXPECT_EQ(area.plainTextAtHand(), "streamed");
+    EXPECT_EQ(*area.plainTextAtHand(), "streamed");
+    area.setConvertedText(std::make_shared<const std::string>("shown"),
+                          [] { return std::string("{\\rtf1 written}"); });
+    EXPECT_EQ(*area.plainTextAtHand(), "shown");
+    EXPECT_EQ(area.document().plainText(), "written");
+    area.setPlainText("typed again");
+    EXPECT_EQ(*area.plainTextAtHand(), "typed again");
+}
+
+// Each form the area can hold its content in, filled from one random text.
+std::vector<MemoryTextArea> areasHolding(const std::string& text, std::mt19937& random) {
+    std::vector<MemoryTextArea> areas(4);
+    CharFormat format;
+    format.face = "Serif";
+    format.italic = random() % 2 == 0;
+    areas[0].setPlainText(text, format);
+    const std::string html = "<b>" + text + "</b>";
+    const std::optional<std::string> converted =
+        convert(html, SystemLook{}.guiFont, rgb(0, 0, 0), rgb(255, 255, 255), SystemLook{});
+    areas[1].setConvertedRtf(converted.value_or(""));
+    areas[2].setConvertedText(std::make_shared<const std::string>(text),
+                              [converted] { return converted.value_or(""); });
+    areas[3].setDocument(StyledDocument::fromPlainText(text, format));
+    return areas;
+}
+
+TEST(MemoryTextArea, AKeptUndoCopyReadsAsTheRtfWrittenAtOnce) {
+    std::mt19937 random(17);
+    for (int round = 0; round < 500; ++round) {
+        const std::string text = randomPieces(random, TEXT_PIECES, 24);
+        for (MemoryTextArea& area : areasHolding(text, random)) {
+            const std::string rtf = area.rtf();
+            area.exchangeUndoCopy(area.contentAsUndoCopy());
+            area.setPlainText("what a command shows next");
+            ASSERT_EQ(area.undoCopy(), rtf) << text;
+            ASSERT_EQ(area.undoCopy(), rtf) << "read again: " << text;
+        }
+    }
+}
+
+TEST(MemoryTextArea, KnowsItsRtfLengthAsWritingWouldTell) {
+    std::mt19937 random(23);
+    for (int round = 0; round < 200; ++round) {
+        const std::string text = randomPieces(random, TEXT_PIECES, 24);
+        for (const MemoryTextArea& area : areasHolding(text, random)) {
+            const std::string rtf = area.rtf();
+            ASSERT_EQ(rtf.substr(0, RTF_HEADER.size()), RTF_HEADER);
+            for (const std::size_t length : {std::size_t(0), std::size_t(10), RTF_HEADER.size(),
+                                             RTF_HEADER.size() + 1, rtf.size(), rtf.size() + 1})
+                ASSERT_EQ(area.rtfReaches(length), rtf.size() >= length) << text << length;
+        }
+    }
 }
 
 } // namespace
