@@ -27,7 +27,8 @@ class RansomNoteWindowTest : public ::testing::Test {
                             home.path() + "/ransomnote/" + set + "/" + name);
         }
         QFile::copy(shipped.filePath("space.jpg"), home.path() + "/ransomnote/space.jpg");
-        EXPECT_FALSE(writeTextFile(page.toStdString(), ransomPage(LINES)));
+        EXPECT_FALSE(writeTextFile(page.toStdString(),
+                                   [](const PagePieces& put) { writeRansomPage(LINES, put); }));
     }
 
     // Shows the note as the command does, and works its window with `use` once the page has
