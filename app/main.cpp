@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     zv::Application zivureduv;
-    if (!zivureduv.initInstance(screenshot ? zv::SessionKeeping::Off : zv::SessionKeeping::On))
+    if (!zivureduv.start(screenshot ? zv::SessionKeeping::Off : zv::SessionKeeping::On))
         return 1;
     // For the tests that end the program as a crash would: the texts and settings of a session
     // file are entered into the windows as a person would enter them.

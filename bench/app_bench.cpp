@@ -43,7 +43,7 @@ struct Window {
         frame->show();
         QApplication::processEvents();
     }
-    QtTextArea& area() { return frame->view().textArea(); }
+    QtTextArea& area() { return frame->form().textArea(); }
 
     QTemporaryDir home;
     RandomGenerator generator;
@@ -82,7 +82,7 @@ void BM_ShuffleOfHundredThousandWords(benchmark::State& state) {
         window.area().setPlainText(text);
         window.area().selectAll();
         state.ResumeTiming();
-        window.frame->view().runCommand(ids::SHUFFLE);
+        window.frame->form().runCommand(ids::SHUFFLE);
     }
 }
 BENCHMARK(BM_ShuffleOfHundredThousandWords)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -101,7 +101,7 @@ void runCommandOnTenThousandWords(benchmark::State& state, int id,
         window.area().setFocus();
         window.area().selectAll();
         state.ResumeTiming();
-        window.frame->view().runCommand(id);
+        window.frame->form().runCommand(id);
     }
 }
 
@@ -121,8 +121,8 @@ void BM_Command(benchmark::State& state) {
         window.dialogs->discardChoice = DiscardChoice::Discard;
         QApplication::clipboard()->setText(wordsOfProse(10000));
         // The mix reads a switched-on track of the same length.
-        window.frame->view().runCommand(ids::SHOW_TRACKS[0]);
-        window.frame->view().trackWindow(0)->textArea().setPlainText(wordsOfProse(10000));
+        window.frame->form().runCommand(ids::SHOW_TRACKS[0]);
+        window.frame->form().trackWindow(0)->textArea().setPlainText(wordsOfProse(10000));
     });
 }
 BENCHMARK(BM_Command)
@@ -164,7 +164,7 @@ void BM_CutUpBoard(benchmark::State& state) {
             });
         });
         clock.start();
-        window.frame->view().runCommand(ids::JUMBLE);
+        window.frame->form().runCommand(ids::JUMBLE);
         state.SetIterationTime(seconds);
     }
 }

@@ -15,7 +15,7 @@ Application::Application(std::unique_ptr<ShellDialogs> dialogs) : dialogs_(std::
 
 Application::~Application() = default;
 
-bool Application::initInstance(SessionKeeping keeping) {
+bool Application::start(SessionKeeping keeping) {
     QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
     QCoreApplication::setApplicationName("zivureduv4");
     // The desktop names the windows after the program's menu entry and shows its icon.

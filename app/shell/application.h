@@ -25,7 +25,7 @@ class Application {
     // Sets up the home folder and shows the main window at (50, 50); a home folder that
     // cannot be set up is reported in a message box, and the program starts all the same.
     // Then, when kept, the last session comes back. False when the program cannot start.
-    bool initInstance(SessionKeeping keeping = SessionKeeping::On);
+    bool start(SessionKeeping keeping = SessionKeeping::On);
 
     MainWindow& mainWindow() { return *window_; }
     // The keeper of the session, or nullptr when it is not kept.

@@ -55,16 +55,16 @@ MainWindow::MainWindow(RandomGenerator& generator, std::unique_ptr<ShellDialogs>
                                Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                Qt::WindowCloseButtonHint),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      view_(new MainForm(generator, *dialogs_, this)) {
-    setCentralWidget(view_);
+      form_(new MainForm(generator, *dialogs_, this)) {
+    setCentralWidget(form_);
     buildMenus();
     setMinimumSize(DEFAULT_SIZE);
     resize(DEFAULT_SIZE);
     // The editors would take these keys for their own clipboard and undo; here they are the
     // window's commands, as from the menu.
-    view_->textArea().installEventFilter(this);
-    view_->control(ids::WEB_ADDRESS)->installEventFilter(this);
-    view_->initialUpdate();
+    form_->textArea().installEventFilter(this);
+    form_->control(ids::WEB_ADDRESS)->installEventFilter(this);
+    form_->initialUpdate();
 }
 
 MainWindow::~MainWindow() = default;
@@ -82,14 +82,14 @@ void MainWindow::buildMenus() {
         if (id == ids::APP_EXIT)
             connect(action, &QAction::triggered, this, &QWidget::close);
         else
-            connect(action, &QAction::triggered, this, [this, id] { view_->runCommand(id); });
+            connect(action, &QAction::triggered, this, [this, id] { form_->runCommand(id); });
         if (id == ids::EDIT_UNDO)
             menu->addSeparator();
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!view_->mayDiscardText()) {
+    if (!form_->mayDiscardText()) {
         event->ignore();
         return;
     }
@@ -100,7 +100,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The menu bar keeps its height, so the form grows as much as the window.
-    view_->spreadControls(event->size() - DEFAULT_SIZE);
+    form_->spreadControls(event->size() - DEFAULT_SIZE);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -24,7 +24,7 @@ class MainWindow : public QMainWindow {
     // The size the window opens at and its smallest size.
     static constexpr QSize DEFAULT_SIZE{790, 670};
 
-    MainForm& view() { return *view_; }
+    MainForm& form() { return *form_; }
     ShellDialogs& dialogs() { return *dialogs_; }
 
   signals:
@@ -41,7 +41,7 @@ class MainWindow : public QMainWindow {
     void buildMenus();
 
     std::unique_ptr<ShellDialogs> dialogs_;
-    MainForm* view_;
+    MainForm* form_;
     QList<QKeySequence> commandKeys_;
 };
 

@@ -174,7 +174,7 @@ Result<Done> takeScreenshot(Application& program, const ScreenshotRequest& reque
             return Failure{"cannot read " + request.textFile};
         text = QString::fromStdString(*file);
     }
-    MainForm& view = program.mainWindow().view();
+    MainForm& view = program.mainWindow().form();
     QWidget* window = &program.mainWindow();
     QtTextArea* area = &view.textArea();
     if (request.window.rfind("track", 0) == 0) {

@@ -53,7 +53,7 @@ SessionFileRead SessionKeeper::readOrSetAside(const QString& path, const std::st
 }
 
 void SessionKeeper::start() {
-    MainForm& form = window_.view();
+    MainForm& form = window_.form();
     const SessionFileRead recovery =
         readOrSetAside(recoveryPath(), "The recovery copy of the last session");
     if (recovery.state == SessionFileState::Read) {
@@ -98,8 +98,8 @@ void SessionKeeper::watch(FormControls& window, QtTextArea& area) {
 }
 
 void SessionKeeper::enter(const SessionEntries& entries) {
-    applySessionSettings(window_.view(), entries);
-    applySessionTexts(window_.view(), entries);
+    applySessionSettings(window_.form(), entries);
+    applySessionTexts(window_.form(), entries);
 }
 
 void SessionKeeper::noteChange() {
@@ -113,8 +113,8 @@ void SessionKeeper::saveRecoveryCopy() {
     saveTimer_.stop();
     if (!changed_ || finished_)
         return;
-    SessionEntries entries = sessionSettingsOf(window_.view());
-    entries.merge(sessionTextsOf(window_.view()));
+    SessionEntries entries = sessionSettingsOf(window_.form());
+    entries.merge(sessionTextsOf(window_.form()));
     const std::string path = recoveryPath().toStdString();
     if (const auto error = writeSessionFile(path, entries)) {
         if (!failureShown_)
@@ -135,7 +135,7 @@ void SessionKeeper::finish() {
     finished_ = true;
     saveTimer_.stop();
     const std::string path = settingsPath().toStdString();
-    if (const auto error = updateSessionFile(path, sessionSettingsOf(window_.view())))
+    if (const auto error = updateSessionFile(path, sessionSettingsOf(window_.form())))
         window_.dialogs().showMessage(fileErrorMessage(*error, path), SESSION_CAPTION);
     std::remove(recoveryPath().toStdString().c_str());
 }

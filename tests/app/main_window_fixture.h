@@ -26,10 +26,10 @@ class MainWindowTest : public ::testing::Test {
         QApplication::setActiveWindow(frame_.get());
     }
 
-    zv::MainForm& view() { return frame_->view(); }
-    zv::QtTextArea& area() { return view().textArea(); }
+    zv::MainForm& form() { return frame_->form(); }
+    zv::QtTextArea& area() { return form().textArea(); }
     FakeDialogs& dialogs() { return *dialogs_; }
-    template <class Widget> Widget* control(int id) { return view().control<Widget>(id); }
+    template <class Widget> Widget* control(int id) { return form().control<Widget>(id); }
 
     void setText(const QString& text) { area().setPlainText(text); }
     QString text() { return area().toPlainText(); }

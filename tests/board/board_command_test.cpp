@@ -30,7 +30,7 @@ TEST_F(BoardCommandTest, OpensTheBoardOnTheAreasWordsUntilBack) {
         pageShown = loaded.wait(BROWSER_TIMEOUT_MS) && loaded.first().first().toBool();
         board->runCommand(boardids::BACK);
     });
-    view().runCommand(ids::JUMBLE);
+    form().runCommand(ids::JUMBLE);
 
     EXPECT_TRUE(pageShown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -45,7 +45,7 @@ TEST_F(BoardCommandTest, OpensTheBoardOnTheAreasWordsUntilBack) {
 TEST_F(BoardCommandTest, TooLittleTextOpensNothing) {
     installBoardFiles(home_.path());
     setText("");
-    view().runCommand(ids::JUMBLE);
+    form().runCommand(ids::JUMBLE);
     const FakeDialogs::Message expected{"Not enough words in text area.",
                                         "MINIMUM WORD COUNT NOT MET"};
     EXPECT_EQ(dialogs().messages, std::vector<FakeDialogs::Message>{expected});
@@ -55,7 +55,7 @@ TEST_F(BoardCommandTest, TooLittleTextOpensNothing) {
 TEST_F(BoardCommandTest, AMissingBoardFolderGivesTheFileError) {
     setText("Cut the words apart and lay them out on the yellow paper, then read them back in "
             "the order they lie.");
-    view().runCommand(ids::JUMBLE);
+    form().runCommand(ids::JUMBLE);
     const QString page = home_.path() + "/jumble/jumblepage.html";
     const FakeDialogs::Message expected{page.toStdString() + " contains an invalid path.",
                                         "Zivureduv"};

@@ -29,7 +29,7 @@ class BoardScreenshotTest : public ::testing::Test {
 
 TEST_F(BoardScreenshotTest, DrawsThePageWindowsOfTheTextAndClosesThem) {
     Application program;
-    ASSERT_TRUE(program.initInstance());
+    ASSERT_TRUE(program.start());
     const std::string text = textFile("Cut the words apart and lay them out on the yellow paper, "
                                       "then read them back in the order they lie. The snips stay "
                                       "where the mouse leaves them.");
@@ -46,7 +46,7 @@ TEST_F(BoardScreenshotTest, DrawsThePageWindowsOfTheTextAndClosesThem) {
 
 TEST_F(BoardScreenshotTest, TooLittleTextIsReportedAndDrawsNothing) {
     Application program;
-    ASSERT_TRUE(program.initInstance());
+    ASSERT_TRUE(program.start());
     const std::string path = folder.filePath("board.png").toStdString();
     const Result<Done> shot = takeScreenshot(program, {path, "board", textFile("too short")});
     ASSERT_FALSE(shot);

@@ -34,7 +34,7 @@ using CommandTest = MainWindowTest;
 TEST_F(CommandTest, FontWritesTheDefaultsFileAndSetsTheWholeText) {
     setText("some words");
     dialogs().font = QFont("Times New Roman", 14);
-    view().runCommand(ids::FONT);
+    form().runCommand(ids::FONT);
 
     EXPECT_EQ(readFile(home_.path() + "/fdefaults.txt"), "Times New Roman|280");
     ASSERT_TRUE(dialogs().fontShown);
@@ -46,7 +46,7 @@ TEST_F(CommandTest, FontWritesTheDefaultsFileAndSetsTheWholeText) {
     EXPECT_EQ(cursor.charFormat().fontPointSize(), 14);
     EXPECT_TRUE(area().hasFocus());
 
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     cursor.movePosition(QTextCursor::End);
     EXPECT_EQ(text(), "some words");
     EXPECT_NE(cursor.charFormat().fontFamilies().toStringList(), QStringList{"Times New Roman"});
@@ -62,7 +62,7 @@ TEST_F(CommandTest, FontTogglesOnlyTheStylesThatChanged) {
     chosen.setBold(false);
     chosen.setItalic(true);
     dialogs().font = chosen;
-    view().runCommand(ids::FONT);
+    form().runCommand(ids::FONT);
     QTextCursor cursor(area().document());
     cursor.movePosition(QTextCursor::End);
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Normal);
@@ -72,10 +72,10 @@ TEST_F(CommandTest, FontTogglesOnlyTheStylesThatChanged) {
 
 TEST_F(CommandTest, CancelledFontChangesNothingButTheUndoCopy) {
     setText("before");
-    view().runCommand(ids::FONT);
+    form().runCommand(ids::FONT);
     EXPECT_FALSE(QFile::exists(home_.path() + "/fdefaults.txt"));
     setText("typed afterwards");
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "before");
 }
 
@@ -83,7 +83,7 @@ TEST_F(CommandTest, AFontDefaultsFileThatCannotBeWrittenIsReportedAndTheFontStay
     setText("words");
     QDir(home_.path()).removeRecursively(); // the home folder is gone
     dialogs().font = QFont("Times New Roman", 14);
-    view().runCommand(ids::FONT);
+    form().runCommand(ids::FONT);
     const std::string path = home_.path().toStdString() + "/fdefaults.txt";
     ASSERT_EQ(dialogs().messages.size(), 1u);
     EXPECT_EQ(dialogs().messages[0].text, path + " contains an invalid path.");
@@ -104,7 +104,7 @@ int pagesIn(const std::string& pdf) {
 
 TEST_F(CommandTest, PrintCancelledInThePrintDialogPrintsNothingAndSaysNothing) {
     setText("words");
-    view().runCommand(ids::PRINT);
+    form().runCommand(ids::PRINT);
     EXPECT_EQ(dialogs().printJobs, std::vector<QString>{"testout"});
     EXPECT_TRUE(dialogs().messages.empty());
     EXPECT_EQ(text(), "words");
@@ -116,7 +116,7 @@ TEST_F(CommandTest, PrintGoesPageByPage) {
         longText += QString("line %1 of the text\n").arg(line);
     setText(longText);
     dialogs().printerOutput = home_.path() + "/printed.pdf";
-    view().runCommand(ids::PRINT);
+    form().runCommand(ids::PRINT);
     EXPECT_TRUE(dialogs().messages.empty());
     EXPECT_GT(pagesIn(readFile(dialogs().printerOutput)), 1);
     EXPECT_EQ(test::pdfText(dialogs().printerOutput).simplified(), longText.simplified());
@@ -125,7 +125,7 @@ TEST_F(CommandTest, PrintGoesPageByPage) {
 
 TEST_F(CommandTest, PrintingAnEmptyTextPrintsOneEmptyPageAndSaysNothingWasPrinted) {
     dialogs().printerOutput = home_.path() + "/printed.pdf";
-    view().runCommand(ids::PRINT);
+    form().runCommand(ids::PRINT);
     EXPECT_EQ(pagesIn(readFile(dialogs().printerOutput)), 1);
     EXPECT_EQ(dialogs().messages,
               (std::vector<FakeDialogs::Message>{
@@ -143,7 +143,7 @@ TEST_F(CommandTest, OpenShowsTheWordsOfTheWholeFileSkippingShortOnes) {
     dialogs().openPath = home_.path() + "/input.txt";
     writeFile(dialogs().openPath, file);
     setText("old text");
-    view().runCommand(ids::OPEN);
+    form().runCommand(ids::OPEN);
 
     EXPECT_EQ(dialogs().openFilter, "Text file (*.txt)");
     const QString shown = text();
@@ -151,7 +151,7 @@ TEST_F(CommandTest, OpenShowsTheWordsOfTheWholeFileSkippingShortOnes) {
     EXPECT_TRUE(shown.endsWith(" w1996 w1998 w1999 ")) << shown.right(40).toStdString();
     EXPECT_FALSE(shown.contains("x"));
     EXPECT_FALSE(shown.contains("\r"));
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "old text");
 }
 
@@ -160,7 +160,7 @@ TEST_F(CommandTest, OpenReadsAFileThatIsNotUtf8AsWindows1252) {
     writeFile(dialogs().openPath, std::string("ab\xff\xfe"
                                               "cd\x01"
                                               "ef\n\x80\x81 words"));
-    view().runCommand(ids::OPEN);
+    form().runCommand(ids::OPEN);
     EXPECT_TRUE(text().contains(QString::fromUtf8("ab\u00FF\u00FEcd")));
     EXPECT_TRUE(text().contains(QString::fromUtf8("\u20AC\u0081 words")));
 }
@@ -173,15 +173,15 @@ TEST_F(CommandTest, OpenOfARichTextFileShowsItsTextWithItsLooks) {
     area().mergeCurrentCharFormat(italic);
     dialogs().fileType = FileType::RichText;
     dialogs().savePath = home_.path() + "/saved.txt"; // any name: the content tells
-    view().runCommand(ids::SAVE);
+    form().runCommand(ids::SAVE);
     setText("other text");
     dialogs().openPath = dialogs().savePath;
-    view().runCommand(ids::OPEN);
+    form().runCommand(ids::OPEN);
     EXPECT_EQ(text(), "saved words in italic");
     QTextCursor cursor(area().document());
     cursor.movePosition(QTextCursor::End);
     EXPECT_TRUE(cursor.charFormat().fontItalic());
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "other text");
 }
 
@@ -189,7 +189,7 @@ TEST_F(CommandTest, OpenRefusesAFileHoldingANulByteAndKeepsTheText) {
     dialogs().openPath = home_.path() + "/picture.txt";
     writeFile(dialogs().openPath, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR words", 20));
     setText("kept");
-    view().runCommand(ids::OPEN);
+    form().runCommand(ids::OPEN);
     EXPECT_EQ(text(), "kept");
     EXPECT_EQ(dialogs().messages, (std::vector<FakeDialogs::Message>{
                                       {"picture.txt is not a text file.", "Zivureduv"}}));
@@ -200,10 +200,10 @@ TEST_F(CommandTest, OpenThatIsCancelledOrCannotReadTheFileLeavesTheText) {
         SCOPED_TRACE(path.toStdString());
         setText("kept");
         dialogs().openPath = path;
-        view().runCommand(ids::OPEN);
+        form().runCommand(ids::OPEN);
         EXPECT_EQ(text(), "kept");
         setText("typed");
-        view().runCommand(ids::UNDO);
+        form().runCommand(ids::UNDO);
         EXPECT_EQ(text(), "kept"); // the undo copy is stored before the dialog
     }
 }
@@ -212,7 +212,7 @@ TEST_F(CommandTest, OpenOfAFileTheAreaCannotShowLeavesTheTextAndSaysWhy) {
     dialogs().openPath = home_.path() + "/tag.txt";
     writeFile(dialogs().openPath, "Words that close a tag </span> never opened\n");
     setText("kept");
-    view().runCommand(ids::OPEN);
+    form().runCommand(ids::OPEN);
     EXPECT_EQ(text(), "kept");
     EXPECT_EQ(dialogs().messages,
               (std::vector<FakeDialogs::Message>{
@@ -227,7 +227,7 @@ TEST_F(CommandTest, SaveAsPlainTextWritesLineFeeds) {
     setText("one line\nanother");
     dialogs().fileType = FileType::PlainText;
     dialogs().savePath = home_.path() + "/out.txt";
-    view().runCommand(ids::SAVE);
+    form().runCommand(ids::SAVE);
     EXPECT_EQ(dialogs().proposedName, "cutoutput.txt");
     EXPECT_EQ(dialogs().saveFilter, "plain text (*.txt)");
     const std::string saved = readFile(dialogs().savePath);
@@ -240,7 +240,7 @@ TEST_F(CommandTest, SaveAsRichTextWritesTheAreasRtf) {
     setText("rich words");
     dialogs().fileType = FileType::RichText;
     dialogs().savePath = home_.path() + "/out.rtf";
-    view().runCommand(ids::SAVE);
+    form().runCommand(ids::SAVE);
     EXPECT_EQ(dialogs().proposedName, "cutoutput.rtf");
     EXPECT_EQ(dialogs().saveFilter, "rich text (*.rtf)");
     EXPECT_EQ(readFile(dialogs().savePath), area().rtf());
@@ -248,23 +248,23 @@ TEST_F(CommandTest, SaveAsRichTextWritesTheAreasRtf) {
 
 TEST_F(CommandTest, SaveLeavesTheUndoCopyAlone) {
     setText("first");
-    view().runCommand(ids::CUT); // stores "first" as the undo copy
+    form().runCommand(ids::CUT); // stores "first" as the undo copy
     setText("second");
     dialogs().fileType = FileType::PlainText;
     dialogs().savePath = home_.path() + "/out.txt";
-    view().runCommand(ids::SAVE);
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::SAVE);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "first");
 }
 
 TEST_F(CommandTest, CancelledSaveWritesNothing) {
     setText("words");
     dialogs().savePath = home_.path() + "/out.txt";
-    view().runCommand(ids::SAVE); // file type cancelled
+    form().runCommand(ids::SAVE); // file type cancelled
     EXPECT_TRUE(dialogs().proposedName.isEmpty());
     dialogs().fileType = FileType::PlainText;
     dialogs().savePath.clear();
-    view().runCommand(ids::SAVE); // file name cancelled
+    form().runCommand(ids::SAVE); // file name cancelled
     EXPECT_FALSE(QFile::exists(home_.path() + "/out.txt"));
     EXPECT_TRUE(dialogs().messages.empty());
 }
@@ -273,7 +273,7 @@ TEST_F(CommandTest, AFileThatCannotBeSavedIsReported) {
     setText("words");
     dialogs().fileType = FileType::PlainText;
     dialogs().savePath = home_.path() + "/no/such/folder/out.txt";
-    view().runCommand(ids::SAVE);
+    form().runCommand(ids::SAVE);
     ASSERT_EQ(dialogs().messages.size(), 1u);
     EXPECT_EQ(dialogs().messages[0].text,
               dialogs().savePath.toStdString() + " contains an invalid path.");
@@ -284,13 +284,13 @@ TEST_F(CommandTest, AFileThatCannotBeSavedIsReported) {
 TEST_F(CommandTest, NewPutsTheOldTextOnTheClipboardAndUndoBringsItBack) {
     setText("old words");
     dialogs().discardChoice = DiscardChoice::Discard;
-    view().runCommand(ids::FILE_NEW);
+    form().runCommand(ids::FILE_NEW);
     EXPECT_TRUE(text().isEmpty());
     EXPECT_EQ(QApplication::clipboard()->text(), "old words");
     EXPECT_TRUE(area().hasFocus());
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "old words");
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "old words");
 }
 
@@ -306,12 +306,12 @@ TEST_F(CommandTest, CutAndCopyTakeTheSelection) {
     QTextCursor cursor(area().document());
     cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
     area().setTextCursor(cursor);
-    view().runCommand(ids::COPY);
+    form().runCommand(ids::COPY);
     EXPECT_EQ(QApplication::clipboard()->text(), "alpha ");
     EXPECT_EQ(text(), "alpha beta");
-    view().runCommand(ids::CUT);
+    form().runCommand(ids::CUT);
     EXPECT_EQ(text(), "beta");
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "alpha beta");
 }
 
@@ -322,7 +322,7 @@ TEST_F(CommandTest, PasteGoesIntoTheTextAreaWhenItHasTheFocus) {
     QApplication::clipboard()->setText(" pasted");
     QTest::mouseClick(control<QAbstractButton>(ids::PASTE), Qt::LeftButton);
     EXPECT_EQ(text(), "start pasted");
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "start");
 }
 
@@ -332,7 +332,7 @@ TEST_F(CommandTest, PasteElsewhereFillsTheWebAddressBox) {
     address->setText("old address");
     address->setFocus();
     QApplication::clipboard()->setText("example.org/page");
-    view().runCommand(ids::CONTEXT_PASTE);
+    form().runCommand(ids::CONTEXT_PASTE);
     EXPECT_EQ(address->text(), "example.org/page");
     EXPECT_EQ(text(), "untouched");
     EXPECT_TRUE(area().undoCopy().empty());
@@ -341,7 +341,7 @@ TEST_F(CommandTest, PasteElsewhereFillsTheWebAddressBox) {
 TEST_F(CommandTest, TheContextMenuItemsRunTheEditCommands) {
     setText("menu words");
     area().selectAll();
-    for (QAction* item : view().contextMenu().actions())
+    for (QAction* item : form().contextMenu().actions())
         if (item->text() == "Cut")
             item->trigger();
     EXPECT_TRUE(text().isEmpty());
@@ -351,8 +351,8 @@ TEST_F(CommandTest, TheContextMenuItemsRunTheEditCommands) {
 TEST_F(CommandTest, ReleasingTheRightButtonInTheFocusedTextAreaOpensTheContextMenu) {
     focusTextArea();
     QTest::mouseRelease(area().viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(view().contextMenu().isVisible());
-    view().contextMenu().hide();
+    EXPECT_TRUE(form().contextMenu().isVisible());
+    form().contextMenu().hide();
 }
 
 // ---- keys ----
@@ -400,8 +400,8 @@ TEST_F(CommandTest, CtrlVInTheWebAddressBoxReplacesItsWholeContent) {
 TEST_F(CommandTest, HelpOpensTheUserGuideAndTheWebSite) {
     QDir().mkpath(home_.path() + "/userguide");
     writeFile(home_.path() + "/userguide/userguide.html", "<html></html>");
-    view().runCommand(ids::USER_GUIDE);
-    view().runCommand(ids::WEB_SITE);
+    form().runCommand(ids::USER_GUIDE);
+    form().runCommand(ids::WEB_SITE);
     ASSERT_EQ(dialogs().openedUrls.size(), 2u);
     EXPECT_EQ(dialogs().openedUrls[0],
               QUrl::fromLocalFile(home_.path() + "/userguide/userguide.html"));
@@ -421,7 +421,7 @@ TEST_F(CommandTest, ExitClosesTheWindowOnceTheTextMayGo) {
 
 TEST_F(CommandTest, ACommandJoiningTheFormRunsFromItsButtonWithTheWaitMessage) {
     std::vector<std::string> seen;
-    view().setCommand(ids::MORPH, [&] {
+    form().setCommand(ids::MORPH, [&] {
         seen = dialogs().events;
         dialogs().hideWaitMessage();
     });

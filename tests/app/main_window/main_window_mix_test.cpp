@@ -15,8 +15,8 @@ class MixTest : public MainWindowTest {
   protected:
     // Shows track 1 to 4 with the text in its window.
     TrackWindow& showTrack(int track, const QString& text) {
-        view().runCommand(ids::SHOW_TRACKS[track - 1]);
-        TrackWindow& window = *view().trackWindow(track - 1);
+        form().runCommand(ids::SHOW_TRACKS[track - 1]);
+        TrackWindow& window = *form().trackWindow(track - 1);
         window.textArea().setPlainText(text);
         return window;
     }
@@ -31,7 +31,7 @@ TEST_F(MixTest, SequentialMixTakesTheTracksInTurnWithTheirSnipSizes) {
     setText("before the mix");
     clickMix();
     EXPECT_EQ(plainTextOf(area()), "a x y b x y ");
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "before the mix");
 }
 
@@ -47,7 +47,7 @@ TEST_F(MixTest, AHiddenWindowOfASwitchedOnTrackIsStillMixed) {
 TEST_F(MixTest, ASwitchedOffTrackIsLeftOutOfTheMix) {
     showTrack(1, "one one one");
     showTrack(3, "three three three");
-    view().runCommand(ids::TRACK_OFFS[2]);
+    form().runCommand(ids::TRACK_OFFS[2]);
     clickMix();
     EXPECT_TRUE(text().contains("one"));
     EXPECT_FALSE(text().contains("three"));
@@ -66,7 +66,7 @@ TEST_F(MixTest, MixWithEveryTrackOffEmptiesTheAreaAndUndoBringsItBack) {
     setText("old text");
     clickMix();
     EXPECT_TRUE(text().isEmpty());
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "old text");
 }
 

@@ -71,10 +71,10 @@ TEST_F(PoemCommandTest, LyricBuildsTheChosenKindWithTheChosenBeatsAndRhyme) {
         control<QAbstractButton>(c.rhymeButton)->setChecked(true);
         const std::string want = expectedPoem(c.settings, ++seed);
         generator_.srand(seed);
-        view().runCommand(ids::LYRIC);
+        form().runCommand(ids::LYRIC);
         EXPECT_EQ(plainTextOf(area()), want);
         EXPECT_NE(text(), SAMPLE);
-        view().runCommand(ids::UNDO);
+        form().runCommand(ids::UNDO);
         EXPECT_EQ(text(), SAMPLE);
     }
     EXPECT_TRUE(dialogs().messages.empty());
@@ -100,7 +100,7 @@ TEST_F(PoemCommandTest, AFailedPoemShowsItsMessageAndUndoBringsTheTextBack) {
         database.runStatement("DROP TABLE syllcounts");
     }
     setText(SAMPLE);
-    view().runCommand(ids::LYRIC);
+    form().runCommand(ids::LYRIC);
     EXPECT_EQ(
         dialogs().messages,
         (std::vector<FakeDialogs::Message>{
@@ -108,14 +108,14 @@ TEST_F(PoemCommandTest, AFailedPoemShowsItsMessageAndUndoBringsTheTextBack) {
     EXPECT_EQ(text(), SAMPLE);
     EXPECT_EQ(dialogs().events.back(), "wait hidden");
     setText("changed by hand");
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), SAMPLE);
 }
 
 TEST_F(PoemCommandTest, WithoutTheDatabaseTheCommandSaysSo) {
     setText(SAMPLE);
     control<QComboBox>(ids::POEM_KIND)->setCurrentIndex(3);
-    view().runCommand(ids::LYRIC);
+    form().runCommand(ids::LYRIC);
     ASSERT_EQ(dialogs().messages.size(), 1u);
     EXPECT_EQ(dialogs().messages[0].caption, "db error");
     EXPECT_EQ(text(), SAMPLE);

@@ -33,7 +33,7 @@ TEST_F(RansomNoteTest, WritesTheWrappedLinesAndOpensThePage) {
     const std::vector<std::string> lines = area().displayLines();
     ASSERT_GT(lines.size(), 2u);
 
-    view().runCommand(ids::RANSOM_NOTE);
+    form().runCommand(ids::RANSOM_NOTE);
 
     const QString path = home_.path() + "/ransomnote/ransompage.html";
     EXPECT_EQ(dialogs().openedUrls, std::vector<QUrl>{QUrl::fromLocalFile(path)});
@@ -52,7 +52,7 @@ TEST_F(RansomNoteTest, WithoutBrowsersItSaysThePageCannotBeShown) {
     QDir(home_.path()).mkpath("ransomnote");
     setText("ransom");
     dialogs().urlOpens = false;
-    view().runCommand(ids::RANSOM_NOTE);
+    form().runCommand(ids::RANSOM_NOTE);
     const QString path = home_.path() + "/ransomnote/ransompage.html";
     EXPECT_EQ(dialogs().openedUrls, std::vector<QUrl>{QUrl::fromLocalFile(path)});
     const FakeDialogs::Message expected{
@@ -66,7 +66,7 @@ TEST_F(RansomNoteTest, WithoutBrowsersItSaysThePageCannotBeShown) {
 
 TEST_F(RansomNoteTest, APageThatCannotBeWrittenGivesTheFileErrorAndOpensNothing) {
     setText("ransom");
-    view().runCommand(ids::RANSOM_NOTE);
+    form().runCommand(ids::RANSOM_NOTE);
     const QString path = home_.path() + "/ransomnote/ransompage.html";
     const FakeDialogs::Message expected{path.toStdString() + " contains an invalid path.",
                                         "Zivureduv"};

@@ -31,7 +31,7 @@ TEST_F(ResizeTest, TheTextAreaTakesTheExtraRoomAndTheGroupsMoveWithItsEdges) {
     EXPECT_TRUE(frame_->windowFlags() & Qt::WindowMaximizeButtonHint);
     const QRect area = control<QWidget>(ids::TEXT_AREA)->geometry();
     const QRect font = control<QWidget>(ids::FONT)->geometry();
-    const std::map<QString, QRect> first = placesOf(view());
+    const std::map<QString, QRect> first = placesOf(form());
 
     const QSize extra(310, 230);
     frame_->resize(MainWindow::DEFAULT_SIZE + extra);
@@ -39,7 +39,7 @@ TEST_F(ResizeTest, TheTextAreaTakesTheExtraRoomAndTheGroupsMoveWithItsEdges) {
     EXPECT_EQ(control<QWidget>(ids::TEXT_AREA)->geometry(),
               area.adjusted(0, 0, extra.width(), extra.height()));
     EXPECT_EQ(control<QWidget>(ids::FONT)->geometry(), font);
-    const std::map<QString, QRect> spread = placesOf(view());
+    const std::map<QString, QRect> spread = placesOf(form());
     ASSERT_EQ(spread.size(), first.size());
     for (const auto& [name, place] : first) {
         if (name.contains('/')) {
@@ -62,7 +62,7 @@ TEST_F(ResizeTest, TheTextAreaTakesTheExtraRoomAndTheGroupsMoveWithItsEdges) {
     frame_->resize(MainWindow::DEFAULT_SIZE);
     QApplication::processEvents();
     EXPECT_EQ(control<QWidget>(ids::TEXT_AREA)->geometry(), area);
-    EXPECT_EQ(placesOf(view()), first);
+    EXPECT_EQ(placesOf(form()), first);
     // It does not shrink below it.
     frame_->resize(400, 300);
     EXPECT_EQ(frame_->size(), MainWindow::DEFAULT_SIZE);

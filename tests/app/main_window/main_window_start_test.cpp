@@ -108,9 +108,9 @@ const ControlRow CONTROLS[] = {
 TEST_F(StartWindowTest, EveryControlHasItsIdKindGroupCaptionAndTooltip) {
     for (const ControlRow& row : CONTROLS) {
         SCOPED_TRACE(row.id);
-        QWidget* widget = view().findChild<QWidget*>(QString("control%1").arg(row.id));
+        QWidget* widget = form().findChild<QWidget*>(QString("control%1").arg(row.id));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget, view().control(row.id));
+        EXPECT_EQ(widget, form().control(row.id));
         EXPECT_EQ(widget->property("controlId").toInt(), row.id);
         EXPECT_TRUE(widget->inherits(row.kind)) << widget->metaObject()->className();
         auto* group = qobject_cast<QGroupBox*>(widget->parentWidget());
@@ -122,7 +122,7 @@ TEST_F(StartWindowTest, EveryControlHasItsIdKindGroupCaptionAndTooltip) {
         EXPECT_TRUE(widget->isVisible());
     }
     std::size_t withIds = 0;
-    for (const QWidget* widget : view().findChildren<QWidget*>())
+    for (const QWidget* widget : form().findChildren<QWidget*>())
         withIds += widget->property("controlId").isValid();
     EXPECT_EQ(withIds, std::size(CONTROLS));
 }
@@ -158,11 +158,11 @@ TEST_F(StartWindowTest, ChoicesStartAtTheirFirstValues) {
         EXPECT_EQ(fader->minimum(), 0);
         EXPECT_EQ(fader->maximum(), 200);
         EXPECT_EQ(fader->value(), 100);
-        EXPECT_FALSE(view().trackOn(track));
+        EXPECT_FALSE(form().trackOn(track));
     }
     EXPECT_TRUE(control<QLineEdit>(ids::WEB_ADDRESS)->text().isEmpty());
     EXPECT_TRUE(text().isEmpty());
-    EXPECT_EQ(view().homeFolder(), home_.path());
+    EXPECT_EQ(form().homeFolder(), home_.path());
 }
 
 TEST_F(StartWindowTest, TheTextAreaStartsInTwelvePointCourierWithoutAFontDefaultsFile) {
@@ -231,11 +231,11 @@ TEST_F(StartWindowTest, TheMenusHoldEveryItemWithItsIdAndKeys) {
 TEST_F(StartWindowTest, AContextMenuOffersCutCopyAndPaste) {
     QStringList texts;
     QList<int> commandIds;
-    for (const QAction* item : view().contextMenu().actions()) {
+    for (const QAction* item : form().contextMenu().actions()) {
         texts << item->text();
         commandIds << item->data().toInt();
     }
-    EXPECT_EQ(view().contextMenu().title(), "Edit");
+    EXPECT_EQ(form().contextMenu().title(), "Edit");
     EXPECT_EQ(texts, (QStringList{"Cut", "Copy", "Paste"}));
     EXPECT_EQ(commandIds, (QList<int>{32776, 32777, 32778}));
 }
@@ -248,7 +248,7 @@ TEST(StartWindowBackgroundTest, TheBackgroundPictureIsStretchedOverTheForm) {
     ASSERT_TRUE(picture.save(home.path() + "/pictures/223.png"));
     RandomGenerator generator;
     MainWindow frame(generator, std::make_unique<FakeDialogs>());
-    const QImage shown = frame.view().grab().toImage();
+    const QImage shown = frame.form().grab().toImage();
     EXPECT_EQ(shown.pixel(2, 300), QColor(Qt::magenta).rgb());
     EXPECT_EQ(shown.pixel(shown.width() - 3, shown.height() - 3), QColor(Qt::magenta).rgb());
 }
@@ -271,7 +271,7 @@ TEST(StartWindowFontDefaultsTest, TheFontDefaultsFileSetsTheStartFont) {
         std::ofstream(home.path().toStdString() + "/fdefaults.txt") << c.line;
         RandomGenerator generator;
         MainWindow frame(generator, std::make_unique<FakeDialogs>());
-        const QTextCharFormat format = frame.view().textArea().currentCharFormat();
+        const QTextCharFormat format = frame.form().textArea().currentCharFormat();
         EXPECT_EQ(format.fontFamilies().toStringList(), QStringList{c.face});
         EXPECT_EQ(format.fontPointSize(), c.points);
     }
@@ -289,7 +289,7 @@ TEST(ProgramStart, AHomeFolderThatCannotBeSetUpIsReportedAndTheProgramStarts) {
     auto dialogs = std::make_unique<FakeDialogs>();
     FakeDialogs& shown = *dialogs;
     Application program(std::move(dialogs));
-    EXPECT_TRUE(program.initInstance());
+    EXPECT_TRUE(program.start());
     qputenv("ZIVUREDUV_HOME", previousHome);
     EXPECT_TRUE(program.mainWindow().isVisible());
     ASSERT_EQ(shown.messages.size(), 1u);
@@ -306,7 +306,7 @@ TEST(ProgramStart, AHomeFolderSetUpWithoutTroubleShowsNoMessage) {
     auto dialogs = std::make_unique<FakeDialogs>();
     FakeDialogs& shown = *dialogs;
     Application program(std::move(dialogs));
-    EXPECT_TRUE(program.initInstance());
+    EXPECT_TRUE(program.start());
     EXPECT_TRUE(shown.messages.empty());
     EXPECT_TRUE(QFile::exists(home.path() + "/words54.db"));
 }

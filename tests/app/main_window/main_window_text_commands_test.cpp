@@ -54,9 +54,9 @@ TEST_F(TextCommandTest, ShuffleTakesItsModeAndSnipSizeFromTheForm) {
             runShuffle(reference, quiet, generator, c.mode, c.snipSize);
         });
         generator_.srand(99);
-        view().runCommand(ids::SHUFFLE);
+        form().runCommand(ids::SHUFFLE);
         EXPECT_EQ(plainTextOf(area()), want);
-        view().runCommand(ids::UNDO);
+        form().runCommand(ids::UNDO);
         EXPECT_EQ(text(), SAMPLE);
     }
 }
@@ -77,21 +77,21 @@ TEST_F(TextCommandTest, WordStatisticsTakeTheirFormAndFilterFromTheForm) {
         const std::string want = expected([&](TextArea& reference, FakeDialogs& quiet) {
             runWordStatistics(reference, quiet, c.form, c.filter);
         });
-        view().runCommand(ids::STATS);
+        form().runCommand(ids::STATS);
         EXPECT_EQ(plainTextOf(area()), want);
-        view().runCommand(ids::UNDO);
+        form().runCommand(ids::UNDO);
         EXPECT_EQ(text(), SAMPLE);
     }
 }
 
 TEST_F(TextCommandTest, AShuffleThatCannotBeShownLeavesTheTextAndItsUndo) {
     setText(SAMPLE);
-    view().runCommand(ids::SHUFFLE); // the undo copy now holds SAMPLE
+    form().runCommand(ids::SHUFFLE); // the undo copy now holds SAMPLE
     const QString held = "Close the tag </font> and keep every word as it stands";
     setText(held);
     for (int modeIndex : {0, 2}) {
         control<QComboBox>(ids::SHUFFLE_MODE)->setCurrentIndex(modeIndex);
-        view().runCommand(ids::SHUFFLE);
+        form().runCommand(ids::SHUFFLE);
         EXPECT_EQ(text(), held) << modeIndex;
     }
     const FakeDialogs::Message cannotShow{
@@ -99,7 +99,7 @@ TEST_F(TextCommandTest, AShuffleThatCannotBeShownLeavesTheTextAndItsUndo) {
         "Zivureduv"};
     EXPECT_EQ(dialogs().messages, (std::vector<FakeDialogs::Message>{cannotShow, cannotShow}));
     EXPECT_EQ(dialogs().events.back(), "message");
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), SAMPLE);
 }
 

@@ -20,21 +20,21 @@ using MainWindowTracksTest = MainWindowTest;
 TEST_F(MainWindowTracksTest, ShowingATrackMakesItsWindowOnceAndSwitchesTheTrackOn) {
     for (int track = 0; track < 4; ++track) {
         SCOPED_TRACE(track);
-        EXPECT_EQ(view().trackWindow(track), nullptr);
+        EXPECT_EQ(form().trackWindow(track), nullptr);
         control<QAbstractButton>(ids::SHOW_TRACKS[track])->click();
-        TrackWindow* window = view().trackWindow(track);
+        TrackWindow* window = form().trackWindow(track);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(view().trackOn(track));
+        EXPECT_TRUE(form().trackOn(track));
         EXPECT_EQ(window->windowTitle(), trackTitle(track + 1));
-        EXPECT_EQ(window->databasePath(), databasePath(view().homeFolder().toStdString()));
+        EXPECT_EQ(window->databasePath(), databasePath(form().homeFolder().toStdString()));
         EXPECT_EQ(window->parentWidget()->window(), frame_.get());
     }
 }
 
 TEST_F(MainWindowTracksTest, ClosingTheMainWindowEndsTheProgramThoughATrackWindowIsOpen) {
     control<QAbstractButton>(ids::SHOW_TRACKS[1])->click();
-    ASSERT_TRUE(view().trackWindow(1)->isVisible());
+    ASSERT_TRUE(form().trackWindow(1)->isVisible());
     QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); });
     // Ends the event loop should the program keep running. Only a guard against a hang, so it
     // waits far longer than closing ever takes, even on a loaded machine.
@@ -74,22 +74,22 @@ TEST_F(MainWindowTracksTest, OnlyTheFirstShowReseedsTheSharedGenerator) {
     EXPECT_TRUE(seededFromClock);
 
     generator_.srand(1);
-    view().runCommand(ids::TRACK_OFFS[2]);
-    view().runCommand(ids::SHOW_TRACKS[2]);
+    form().runCommand(ids::TRACK_OFFS[2]);
+    form().runCommand(ids::SHOW_TRACKS[2]);
     EXPECT_EQ(generator_.rand(), 41);
 }
 
 TEST_F(MainWindowTracksTest, SwitchingATrackOffHidesItsWindowWhichKeepsItsText) {
-    view().runCommand(ids::SHOW_TRACKS[1]);
-    TrackWindow* window = view().trackWindow(1);
+    form().runCommand(ids::SHOW_TRACKS[1]);
+    TrackWindow* window = form().trackWindow(1);
     window->textArea().setPlainText("track two");
 
-    view().runCommand(ids::TRACK_OFFS[1]);
+    form().runCommand(ids::TRACK_OFFS[1]);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(view().trackOn(1));
+    EXPECT_FALSE(form().trackOn(1));
 
-    view().runCommand(ids::SHOW_TRACKS[1]);
-    EXPECT_EQ(view().trackWindow(1), window);
+    form().runCommand(ids::SHOW_TRACKS[1]);
+    EXPECT_EQ(form().trackWindow(1), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->textArea().toPlainText(), "track two");
 }
@@ -97,29 +97,29 @@ TEST_F(MainWindowTracksTest, SwitchingATrackOffHidesItsWindowWhichKeepsItsText) 
 TEST_F(MainWindowTracksTest, TheOnOffSwitchOnlyEverSwitchesATrackOff) {
     auto* onOff = control<QAbstractButton>(ids::TRACK_OFFS[0]);
     onOff->click();
-    EXPECT_FALSE(view().trackOn(0));
+    EXPECT_FALSE(form().trackOn(0));
     EXPECT_FALSE(onOff->isChecked());
-    EXPECT_EQ(view().trackWindow(0), nullptr);
+    EXPECT_EQ(form().trackWindow(0), nullptr);
 
     control<QAbstractButton>(ids::SHOW_TRACKS[0])->click();
-    EXPECT_TRUE(view().trackOn(0));
+    EXPECT_TRUE(form().trackOn(0));
     EXPECT_TRUE(onOff->isChecked());
     onOff->click();
-    EXPECT_FALSE(view().trackOn(0));
+    EXPECT_FALSE(form().trackOn(0));
     EXPECT_FALSE(onOff->isChecked());
-    EXPECT_FALSE(view().trackWindow(0)->isVisible());
+    EXPECT_FALSE(form().trackWindow(0)->isVisible());
 }
 
 TEST_F(MainWindowTracksTest, ClosingATrackWindowLeavesTheTrackOn) {
-    view().runCommand(ids::SHOW_TRACKS[0]);
-    view().trackWindow(0)->close();
-    EXPECT_TRUE(view().trackOn(0));
+    form().runCommand(ids::SHOW_TRACKS[0]);
+    form().trackWindow(0)->close();
+    EXPECT_TRUE(form().trackOn(0));
 }
 
 TEST_F(MainWindowTracksTest, TrackWindowsAnswerThroughDialogsOfTheirOwn) {
-    view().runCommand(ids::SHOW_TRACKS[3]);
+    form().runCommand(ids::SHOW_TRACKS[3]);
     ASSERT_EQ(dialogs().windowDialogs.size(), 1u);
-    EXPECT_EQ(&view().trackWindow(3)->dialogs(), dialogs().windowDialogs.front());
+    EXPECT_EQ(&form().trackWindow(3)->dialogs(), dialogs().windowDialogs.front());
 }
 
 } // namespace

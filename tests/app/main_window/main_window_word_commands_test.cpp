@@ -59,7 +59,7 @@ TEST_F(WordCommandTest, EachButtonShowsWhatItsCommandGivesAndUndoBringsTheTextBa
         EXPECT_EQ(dialogs().events.front(), "wait shown");
         EXPECT_EQ(dialogs().events.back(), "wait hidden");
         EXPECT_TRUE(dialogs().messages.empty());
-        view().runCommand(ids::UNDO);
+        form().runCommand(ids::UNDO);
         EXPECT_EQ(text(), SAMPLE);
     }
 }

@@ -88,12 +88,12 @@ TEST(Screenshot, OfATrackShowsThatTrackWindowFirst) {
     ScopedHome home;
     QTemporaryDir folder;
     Application program;
-    ASSERT_TRUE(program.initInstance());
+    ASSERT_TRUE(program.start());
     const std::string path = folder.filePath("track3.png").toStdString();
     const Result<Done> shot = takeScreenshot(program, ScreenshotRequest{path, "track3", ""});
     ASSERT_TRUE(shot) << shot.reason();
     const QImage picture(QString::fromStdString(path));
-    TrackWindow* window = program.mainWindow().view().trackWindow(2);
+    TrackWindow* window = program.mainWindow().form().trackWindow(2);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(picture.size(), window->size() * window->devicePixelRatio());
 }
@@ -102,7 +102,7 @@ TEST(Screenshot, DrawsTheWordbookDialogsOnTheirOwn) {
     ScopedHome home;
     QTemporaryDir folder;
     Application program;
-    ASSERT_TRUE(program.initInstance());
+    ASSERT_TRUE(program.start());
     const struct {
         const char* window;
         QSize size;
@@ -119,7 +119,7 @@ TEST(Screenshot, PutsTheTextIntoTheWindowAndReportsATextFileItCannotRead) {
     ScopedHome home;
     QTemporaryDir folder;
     Application program;
-    ASSERT_TRUE(program.initInstance());
+    ASSERT_TRUE(program.start());
     const QString textFile = folder.filePath("sample.txt");
     QFile file(textFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -128,7 +128,7 @@ TEST(Screenshot, PutsTheTextIntoTheWindowAndReportsATextFileItCannotRead) {
     const Result<Done> shot = takeScreenshot(
         program, {folder.filePath("main.png").toStdString(), "main", textFile.toStdString()});
     ASSERT_TRUE(shot) << shot.reason();
-    EXPECT_EQ(program.mainWindow().view().textArea().toPlainText(),
+    EXPECT_EQ(program.mainWindow().form().textArea().toPlainText(),
               "cut the words up\nand paste them again");
 
     const Result<Done> unread =

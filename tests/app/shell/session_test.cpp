@@ -144,12 +144,12 @@ TEST(SessionAfterACrash, TheNextStartRestoresTheTextsAndSettingsOfAKilledProgram
     FakeDialogs& shown = *dialogs;
     shown.yesNoAnswer = true;
     Application restarted(std::move(dialogs));
-    ASSERT_TRUE(restarted.initInstance());
+    ASSERT_TRUE(restarted.start());
     ASSERT_EQ(shown.questions.size(), 1u);
     EXPECT_EQ(shown.questions[0].text, QUESTION);
     EXPECT_EQ(shown.questions[0].caption, "Zivureduv");
     EXPECT_TRUE(shown.messages.empty());
-    MainForm& form = restarted.mainWindow().view();
+    MainForm& form = restarted.mainWindow().form();
     expectTexts(form, true);
     expectSettings(form);
 }
@@ -189,16 +189,16 @@ TEST_F(SessionTest, TypingIsKeptAFewSecondsLaterAndACommandAtOnce) {
 
     setText("one two three four five six");
     control<Fader>(ids::FADERS[2])->setValue(12);
-    view().runCommand(ids::SHUFFLE);
+    form().runCommand(ids::SHUFFLE);
     const SessionEntries copy = recoveryCopy();
     EXPECT_EQ(copy.at("main.text"), area().rtf());
     EXPECT_EQ(copy.at("main." + std::to_string(ids::FADERS[2])), "12");
 
     // A track window's text is kept from its first showing on.
-    view().runCommand(ids::SHOW_TRACKS[0]);
-    view().trackWindow(0)->textArea().setPlainText("track words");
-    view().trackWindow(0)->runCommand(trackids::SHRED);
-    EXPECT_EQ(recoveryCopy().at("track1.text"), view().trackWindow(0)->textArea().rtf());
+    form().runCommand(ids::SHOW_TRACKS[0]);
+    form().trackWindow(0)->textArea().setPlainText("track words");
+    form().trackWindow(0)->runCommand(trackids::SHRED);
+    EXPECT_EQ(recoveryCopy().at("track1.text"), form().trackWindow(0)->textArea().rtf());
 }
 
 TEST_F(SessionTest, TheQuestionBringsBackTheTextsOnlyWhenAnsweredYesAndTheSettingsAlways) {
@@ -210,16 +210,16 @@ TEST_F(SessionTest, TheQuestionBringsBackTheTextsOnlyWhenAnsweredYesAndTheSettin
         restart();
         ASSERT_EQ(dialogs().questions.size(), 1u);
         EXPECT_EQ(dialogs().questions[0].text, QUESTION);
-        expectTexts(view(), yes);
-        expectSettings(view());
+        expectTexts(form(), yes);
+        expectSettings(form());
         // Declined, the copy is gone and its settings are kept; taken, it stays until replaced.
         EXPECT_EQ(fileExists(recoveryPath()), yes);
         restart();
         EXPECT_EQ(dialogs().questions.size(), yes ? 1u : 0u);
-        expectSettings(view());
+        expectSettings(form());
         for (int track = 0; track <= TRACK_COUNT; ++track)
-            if (track == 0 || view().trackWindow(track - 1))
-                areaOf(view(), track).clear();
+            if (track == 0 || form().trackWindow(track - 1))
+                areaOf(form(), track).clear();
         keeper_->saveRecoveryCopy();
     }
 }
@@ -236,8 +236,8 @@ TEST_F(SessionTest, ANormalExitKeepsTheSettingsAndRemovesTheCopy) {
     restart();
     EXPECT_TRUE(dialogs().questions.empty());
     EXPECT_TRUE(dialogs().messages.empty());
-    expectSettings(view());
-    expectTexts(view(), false);
+    expectSettings(form());
+    expectTexts(form(), false);
 }
 
 TEST_F(SessionTest, ADamagedFileIsSetAsideWithAMessageAndTheProgramStarts) {
@@ -274,7 +274,7 @@ TEST_F(SessionTest, ADamagedFileIsSetAsideWithAMessageAndTheProgramStarts) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(setAside), {}), c.content);
         // The program works on: its next copy is written as usual.
         setText("words after the damage");
-        view().runCommand(ids::SHUFFLE);
+        form().runCommand(ids::SHUFFLE);
         EXPECT_EQ(readSessionFile(recoveryPath().toStdString()).state, SessionFileState::Read);
         QFile::remove(recoveryPath());
     }

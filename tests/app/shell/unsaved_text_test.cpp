@@ -37,7 +37,7 @@ class UnsavedTextTest : public MainWindowTest {
     void saveAs(FileType type, const QString& name) {
         dialogs().fileType = type;
         dialogs().savePath = home_.path() + "/" + name;
-        view().runCommand(ids::SAVE);
+        form().runCommand(ids::SAVE);
     }
     // Exit from the File menu.
     void exitFromTheMenu() {
@@ -70,7 +70,7 @@ TEST_F(UnsavedTextTest, NewAsksOnceBeforeUnsavedTextGoes) {
         dialogs().discardChoice = c.choice;
         dialogs().fileType = FileType::PlainText;
         dialogs().savePath = c.fileChosen ? home_.path() + "/kept.txt" : QString();
-        view().runCommand(ids::FILE_NEW);
+        form().runCommand(ids::FILE_NEW);
         EXPECT_EQ(dialogs().discardQuestions,
                   std::vector<std::string>{"Discard the text in the main window?"});
         EXPECT_EQ(text().isEmpty(), c.emptied);
@@ -93,14 +93,14 @@ TEST_F(UnsavedTextTest, TextIsUnsavedWhenTypedPastedOrProducedAfterTheLastSaveOp
          [this] {
              focusTextArea();
              QApplication::clipboard()->setText("pasted words");
-             view().runCommand(ids::PASTE);
+             form().runCommand(ids::PASTE);
          },
          true},
         {"shuffled",
          [this] {
              typeText("one two three four");
              saveAs(FileType::PlainText, "a.txt");
-             view().runCommand(ids::SHUFFLE);
+             form().runCommand(ids::SHUFFLE);
          },
          true},
         {"saved as plain text",
@@ -119,14 +119,14 @@ TEST_F(UnsavedTextTest, TextIsUnsavedWhenTypedPastedOrProducedAfterTheLastSaveOp
          [this] {
              typeText("typed");
              dialogs().openPath = home_.path() + "/in.txt";
-             view().runCommand(ids::OPEN);
+             form().runCommand(ids::OPEN);
          },
          false},
         {"open cancelled",
          [this] {
              typeText("typed");
              dialogs().openPath.clear();
-             view().runCommand(ids::OPEN);
+             form().runCommand(ids::OPEN);
          },
          true},
         {"saving failed",
@@ -140,10 +140,10 @@ TEST_F(UnsavedTextTest, TextIsUnsavedWhenTypedPastedOrProducedAfterTheLastSaveOp
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs().discardChoice = DiscardChoice::Discard;
-        view().runCommand(ids::FILE_NEW); // a fresh start
+        form().runCommand(ids::FILE_NEW); // a fresh start
         c.before();
         dialogs().discardQuestions.clear();
-        view().runCommand(ids::FILE_NEW);
+        form().runCommand(ids::FILE_NEW);
         EXPECT_EQ(dialogs().discardQuestions.size(), c.asked ? 1u : 0u);
         EXPECT_TRUE(text().isEmpty());
     }
@@ -218,16 +218,16 @@ TEST_F(UnsavedTextTest, NewExitAndTheCloseBoxAskForTheTracksToo) {
         for (const int exit : {ids::FILE_NEW, ids::APP_EXIT, 0}) {
             frame_->show();
             dialogs().discardChoice = DiscardChoice::Discard;
-            view().runCommand(ids::FILE_NEW); // a fresh start
-            view().runCommand(ids::SHOW_TRACKS[2]);
-            TrackWindow& track = *view().trackWindow(2);
+            form().runCommand(ids::FILE_NEW); // a fresh start
+            form().runCommand(ids::SHOW_TRACKS[2]);
+            TrackWindow& track = *form().trackWindow(2);
             c.fillTrack(track);
             if (c.mainUnsaved)
                 typeText("main words");
             dialogs().discardQuestions.clear();
             dialogs().discardChoice = DiscardChoice::Keep;
             if (exit == ids::FILE_NEW)
-                view().runCommand(ids::FILE_NEW);
+                form().runCommand(ids::FILE_NEW);
             else if (exit == ids::APP_EXIT)
                 exitFromTheMenu();
             else
@@ -240,17 +240,17 @@ TEST_F(UnsavedTextTest, NewExitAndTheCloseBoxAskForTheTracksToo) {
 }
 
 TEST_F(UnsavedTextTest, NewEmptiesTheTracksOnceAllowed) {
-    view().runCommand(ids::SHOW_TRACKS[0]);
-    TrackWindow& track = *view().trackWindow(0);
+    form().runCommand(ids::SHOW_TRACKS[0]);
+    TrackWindow& track = *form().trackWindow(0);
     track.textArea().setPlainText("typed track words");
     dialogs().discardChoice = DiscardChoice::Keep;
-    view().runCommand(ids::FILE_NEW);
+    form().runCommand(ids::FILE_NEW);
     EXPECT_EQ(track.textArea().toPlainText(), "typed track words");
     dialogs().discardChoice = DiscardChoice::Discard;
-    view().runCommand(ids::FILE_NEW);
+    form().runCommand(ids::FILE_NEW);
     EXPECT_TRUE(track.textArea().toPlainText().isEmpty());
     dialogs().discardQuestions.clear();
-    view().runCommand(ids::FILE_NEW);
+    form().runCommand(ids::FILE_NEW);
     EXPECT_TRUE(dialogs().discardQuestions.empty());
 }
 
@@ -300,7 +300,7 @@ TEST_F(UnsavedTextTest, HelpSaysWhenThePageCannotBeOpened) {
         }
         dialogs().messages.clear();
         dialogs().urlOpens = c.systemOpens;
-        view().runCommand(c.command);
+        form().runCommand(c.command);
         EXPECT_EQ(dialogs().messages, c.messages);
     }
 }

@@ -24,7 +24,7 @@ class WaitMessageTest : public ::testing::Test {
     const WaitMessage* waitMessage() {
         return static_cast<QtDialogs&>(frame_.dialogs()).waitMessage();
     }
-    QAbstractButton* button(int id) { return frame_.view().control<QAbstractButton>(id); }
+    QAbstractButton* button(int id) { return frame_.form().control<QAbstractButton>(id); }
 
     ScopedHome home_;
     RandomGenerator generator_;
@@ -37,7 +37,7 @@ TEST_F(WaitMessageTest, ShowsCentredOnThePressAndHidesWhenTheCommandEnds) {
     const WaitMessage* shown = waitMessage();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
-    const QWidget& form = frame_.view();
+    const QWidget& form = frame_.form();
     EXPECT_EQ(shown->parentWidget(), &form);
     EXPECT_EQ(shown->pos(),
               QPoint((form.width() - shown->width()) / 2, (form.height() - shown->height()) / 2));

@@ -55,12 +55,12 @@ class ChosenFontTest : public MainWindowTest {
   protected:
     // Runs each of shuffle, mix and word statistics on a fresh text and checks its result.
     void expectEveryCommandShowsIn(const QString& family, double points) {
-        view().runCommand(ids::SHOW_TRACKS[0]);
-        view().trackWindow(0)->textArea().setPlainText("track words to mix in");
+        form().runCommand(ids::SHOW_TRACKS[0]);
+        form().trackWindow(0)->textArea().setPlainText("track words to mix in");
         for (const int command : {ids::SHUFFLE, ids::MIX, ids::STATS}) {
             SCOPED_TRACE(command);
             setText("The cat sat. The dog ran far away! Did the bird sing?");
-            view().runCommand(command);
+            form().runCommand(command);
             expectShownIn(area(), family, points);
         }
     }
@@ -83,7 +83,7 @@ TEST_F(ChosenFontTest, ResultsStayInTheFontChosenWithTheFontCommand) {
         SCOPED_TRACE(c.chosen.family().toStdString());
         setText("some words");
         dialogs().font = c.chosen;
-        view().runCommand(ids::FONT);
+        form().runCommand(ids::FONT);
         expectEveryCommandShowsIn(c.chosen.family(), c.points);
     }
 }
@@ -93,7 +93,7 @@ TEST_F(ChosenFontTest, TheFontDialogOpensOnTheChosenFontWhateverTheTextLooksLike
     chosen.setItalic(true);
     setText("some words");
     dialogs().font = chosen;
-    view().runCommand(ids::FONT);
+    form().runCommand(ids::FONT);
     // The text's own looks change; the dialog still offers the area's font.
     area().selectAll();
     QTextCharFormat other;
@@ -101,7 +101,7 @@ TEST_F(ChosenFontTest, TheFontDialogOpensOnTheChosenFontWhateverTheTextLooksLike
     other.setFontWeight(QFont::Bold);
     area().mergeCurrentCharFormat(other);
     dialogs().font.reset();
-    view().runCommand(ids::FONT);
+    form().runCommand(ids::FONT);
     ASSERT_TRUE(dialogs().fontShown);
     EXPECT_EQ(dialogs().fontShown->family(), "Arial");
     EXPECT_EQ(dialogs().fontShown->pointSizeF(), 11);
@@ -121,7 +121,7 @@ TEST_F(ChosenFontTest, BoldAndItalicChosenSurviveEveryCommandAndTheNextStart) {
         chosen.setItalic(c.italic);
         setText("some words");
         dialogs().font = chosen;
-        view().runCommand(ids::FONT);
+        form().runCommand(ids::FONT);
         for (int start = 0; start < 2; ++start) {
             expectEveryCommandShowsIn("Arial", 11);
             const Looks looks = looksOf(area());
@@ -151,8 +151,8 @@ TEST_F(ChosenFontTest, ResultsStayInTheFontOfTheDefaultsFile) {
 }
 
 TEST_F(ChosenFontTest, ATrackWindowShowsItsResultsInItsOwnChosenFont) {
-    view().runCommand(ids::SHOW_TRACKS[1]);
-    TrackWindow& track = *view().trackWindow(1);
+    form().runCommand(ids::SHOW_TRACKS[1]);
+    TrackWindow& track = *form().trackWindow(1);
     track.textArea().setPlainText("shredding several longer words");
     track.runCommand(trackids::SHRED);
     expectShownIn(track.textArea(), "Courier", 10);
@@ -164,7 +164,7 @@ TEST_F(ChosenFontTest, ATrackWindowShowsItsResultsInItsOwnChosenFont) {
     expectShownIn(track.textArea(), "Times New Roman", 16);
 
     setText("the main window keeps its own font");
-    view().runCommand(ids::SHUFFLE);
+    form().runCommand(ids::SHUFFLE);
     expectShownIn(area(), "Courier", 12);
 }
 
@@ -186,7 +186,7 @@ TEST_F(ChosenFontTest, EveryWayOfPastingBringsTheTextInTheChosenFont) {
         {"paste button", [this] { control<QAbstractButton>(ids::PASTE)->click(); }},
         {"context menu",
          [this] {
-             for (QAction* item : view().contextMenu().actions())
+             for (QAction* item : form().contextMenu().actions())
                  if (item->text() == "Paste")
                      item->trigger();
          }},
@@ -204,8 +204,8 @@ TEST_F(ChosenFontTest, EveryWayOfPastingBringsTheTextInTheChosenFont) {
 }
 
 TEST_F(ChosenFontTest, PastingInATrackWindowBringsTheTextInItsChosenFont) {
-    view().runCommand(ids::SHOW_TRACKS[0]);
-    TrackWindow& track = *view().trackWindow(0);
+    form().runCommand(ids::SHOW_TRACKS[0]);
+    TrackWindow& track = *form().trackWindow(0);
     QApplication::setActiveWindow(&track);
     for (const bool byKey : {true, false}) {
         SCOPED_TRACE(byKey);

@@ -35,8 +35,8 @@ TEST_F(TrackWindowPlaceTest, EachTrackWindowOpensAtItsPlaceOnTheScreen) {
     QPoint previous;
     for (int track = 0; track < 4; ++track) {
         SCOPED_TRACE(track);
-        view().runCommand(ids::SHOW_TRACKS[track]);
-        const QRect placed = view().trackWindow(track)->frameGeometry();
+        form().runCommand(ids::SHOW_TRACKS[track]);
+        const QRect placed = form().trackWindow(track)->frameGeometry();
         EXPECT_TRUE(screen.contains(placed.topLeft())) << placed.x() << "," << placed.y();
         if (track > 0) {
             EXPECT_NE(placed.topLeft(), previous);

@@ -106,7 +106,7 @@ TEST_F(MainWebFillTest, WebGoFillsTheAreaWithThePageWordsAndUndoBringsTheTextBac
     EXPECT_EQ(
         control<QAbstractButton>(ids::WEB_GO)->window()->findChild<QWidget*>(WAIT_CANCEL_NAME),
         nullptr);
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "earlier text");
 }
 

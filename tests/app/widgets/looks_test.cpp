@@ -142,7 +142,7 @@ TEST_F(MainWindowLooks, EveryControlHasItsTooltipAndEveryImageButtonItsPicturesA
          nullptr,
          "Applies glue to end of each word: next word pick will stick to it"},
     };
-    expectLooks(view(), view(), table);
+    expectLooks(form(), form(), table);
 }
 
 TEST_F(MainWindowLooks, ScreenReadersHearWhatEachButtonDoesAndWhetherATrackIsOn) {
@@ -151,9 +151,9 @@ TEST_F(MainWindowLooks, ScreenReadersHearWhatEachButtonDoesAndWhetherATrackIsOn)
     EXPECT_EQ(control<QAbstractButton>(ids::SHOW_TRACKS[1])->accessibleName(), "Show track 2");
     auto* track3 = control<QAbstractButton>(ids::TRACK_OFFS[2]);
     EXPECT_EQ(track3->accessibleName(), "Track 3 off");
-    view().runCommand(ids::SHOW_TRACKS[2]);
+    form().runCommand(ids::SHOW_TRACKS[2]);
     EXPECT_EQ(track3->accessibleName(), "Track 3 on");
-    view().runCommand(ids::TRACK_OFFS[2]);
+    form().runCommand(ids::TRACK_OFFS[2]);
     EXPECT_EQ(track3->accessibleName(), "Track 3 off");
 }
 

@@ -23,8 +23,8 @@ class FillWindowsTest : public MainWindowTest {
   protected:
     FillWindowsTest() { test::copyRealWordDatabase((home_.path() + "/words54.db").toStdString()); }
     TrackWindow& track() {
-        view().runCommand(ids::SHOW_TRACKS[0]);
-        return *view().trackWindow(0);
+        form().runCommand(ids::SHOW_TRACKS[0]);
+        return *form().trackWindow(0);
     }
     FakeDialogs& trackDialogs() {
         track();
@@ -57,7 +57,7 @@ TEST_F(FillWindowsTest, TheMainWindowsFillPoursClassWordsAndKeepsTheOldTextForUn
     ASSERT_EQ(words.size(), 150);
     EXPECT_EQ(words[0].toStdString(), firstField("SELECT WORD FROM nouns WHERE ID = 41"));
     EXPECT_EQ(dialogs().events, (std::vector<std::string>{"wait shown", "wait hidden"}));
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "my own text");
 }
 
@@ -77,7 +77,7 @@ TEST_F(FillWindowsTest, FailedLookupsAreShownInATrackWindowOnly) {
         database.open((home_.path() + "/words54.db").toStdString());
         database.runStatement("DROP TABLE abstracts");
     }
-    view().runCommand(ids::FILL);
+    form().runCommand(ids::FILL);
     EXPECT_TRUE(dialogs().messages.empty());
     track().runCommand(trackids::FILL);
     EXPECT_EQ(trackDialogs().messages.size(), 16u);
@@ -113,7 +113,7 @@ TEST_F(FillWindowsTest, CancellingTheDialogChangesNothing) {
     control<QAbstractButton>(ids::AUTHORS)->click();
     EXPECT_EQ(dialogs().dialogsShown, std::vector<QString>{"Author text fill"});
     EXPECT_EQ(text(), "kept");
-    view().runCommand(ids::UNDO);
+    form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "kept");
 }
 
@@ -124,7 +124,7 @@ TEST_F(FillWindowsTest, BothWindowsOpenWindows1252FilesWithTheirAccentedLetters)
     file.write("na\xEFve caf\xE9\r\n\x93quoted\x94\r\n");
     file.close();
     dialogs().openPath = path;
-    view().runCommand(ids::OPEN);
+    form().runCommand(ids::OPEN);
     EXPECT_EQ(text(), QString::fromUtf8("na\u00EFve caf\u00E9 \u201Cquoted\u201D "));
     trackDialogs().openPath = path;
     track().runCommand(trackids::OPEN);
