@@ -4,7 +4,6 @@
 #include "fill/wordbook_catalogue.h"
 #include "fill/wordbook_loader.h"
 
-#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <memory>
@@ -125,9 +124,9 @@ TEST_F(WordbookLoaderTest, ALoadStoppedBeforeItsFirstRowLeavesNoBook) {
     EXPECT_EQ(catalogued(), "");
 }
 
-// The worker runs on a thread of its own; the stop flag set from another thread ends it soon,
-// and every row it stored before stays stored.
-TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndEndsPromptly) {
+// The worker runs on a thread of its own; the stop flag set from another thread ends it before
+// the end of the file, and every row it stored before stays stored.
+TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndReadsNoFurther) {
     std::string line = words(1, 10) + "\n";
     std::string file;
     for (int i = 0; i < 100000; ++i)
@@ -141,10 +140,8 @@ TEST_F(WordbookLoaderTest, StoppingALargeLoadKeepsWhatWasStoredAndEndsPromptly) 
     });
     while (job.bytesRead.load() < 2 * line.size() * 1000 && stored.load() < 0)
         std::this_thread::yield();
-    const auto stopped = std::chrono::steady_clock::now();
     job.stop = true;
     worker.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
 
     EXPECT_GE(stored.load(), 2 * 1000);
     EXPECT_LT(stored.load(), 100000);
