@@ -31,6 +31,10 @@ SuffixAutomaton::SuffixAutomaton() {
     states_.emplace_back(0, NONE);
 }
 
+void SuffixAutomaton::reserve(std::size_t textBytes) {
+    states_.reserve(2 * textBytes + 1);
+}
+
 void SuffixAutomaton::extend(std::string_view text) {
     for (char c : text)
         extendByte(static_cast<unsigned char>(c));

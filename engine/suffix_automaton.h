@@ -3,6 +3,7 @@
 #include "engine/huge_page_allocator.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ class SuffixAutomaton {
   public:
     SuffixAutomaton();
 
+    // Makes room at once for the states of a text of up to `textBytes` bytes (at most two a
+    // byte), so a growing text never copies them; room the text does not fill is never touched.
+    void reserve(std::size_t textBytes);
     void extend(std::string_view text);
     // True when `pattern` occurs in the text so far (the empty pattern always does).
     bool contains(std::string_view pattern) const;
