@@ -31,6 +31,10 @@ SuffixAutomaton::SuffixAutomaton() {
     states_.emplace_back(0, NONE);
 }
 
+void SuffixAutomaton::reserve(std::size_t textBytes) {
+    states_.reserve(2 * textBytes + 1);
+}
+
 void SuffixAutomaton::extend(std::string_view text) {
     for (char c : text)
         extendByte(static_cast<unsigned char>(c));
@@ -80,10 +84,12 @@ const int* SuffixAutomaton::findTarget(const State& state, unsigned char byte) c
                 return &state.targets[i];
         return nullptr;
     }
-    // Blocks beyond the start state hold a few edges: a plain scan beats a call to memchr.
-    const unsigned char* bytes = edgeBytes_.data() + state.block;
-    const unsigned char* found = std::find(bytes, bytes + state.edges, byte);
-    return found != bytes + state.edges ? &edgeTargets_[state.block + (found - bytes)] : nullptr;
+    // Blocks beyond the start state hold a few edges: a plain scan finds the byte.
+    const Edge* block = edges_.data() + state.block;
+    for (const Edge* edge = block; edge != block + state.edges; ++edge)
+        if (edge->byte == byte)
+            return &edge->target;
+    return nullptr;
 }
 
 int* SuffixAutomaton::findTarget(State& state, unsigned char byte) {
@@ -109,8 +115,7 @@ void SuffixAutomaton::addTransition(int state, unsigned char byte, int target) {
     } else {
         if (s.edges == INLINE_EDGES || s.edges == capacityFor(s.edges))
             moveEdgesToBlock(s, capacityFor(s.edges + 1));
-        edgeBytes_[s.block + s.edges] = byte;
-        edgeTargets_[s.block + s.edges] = target;
+        edges_[std::size_t(s.block + s.edges)] = {byte, target};
     }
     ++s.edges;
 }
@@ -119,11 +124,10 @@ void SuffixAutomaton::addTransition(int state, unsigned char byte, int target) {
 void SuffixAutomaton::moveEdgesToBlock(State& state, int capacity) {
     const int block = allocateBlock(capacity);
     if (state.edges <= INLINE_EDGES) {
-        std::copy_n(state.bytes, state.edges, edgeBytes_.begin() + block);
-        std::copy_n(state.targets, state.edges, edgeTargets_.begin() + block);
+        for (int i = 0; i < state.edges; ++i)
+            edges_[std::size_t(block + i)] = {state.bytes[i], state.targets[i]};
     } else {
-        std::copy_n(edgeBytes_.begin() + state.block, state.edges, edgeBytes_.begin() + block);
-        std::copy_n(edgeTargets_.begin() + state.block, state.edges, edgeTargets_.begin() + block);
+        std::copy_n(edges_.begin() + state.block, state.edges, edges_.begin() + block);
         releaseBlock(state.block, state.edges);
     }
     state.block = block;
@@ -143,9 +147,7 @@ int SuffixAutomaton::cloneState(int original, int length, int link) {
     if (clone.edges > INLINE_EDGES) {
         const State& from = states_[original];
         clone.block = allocateBlock(capacityFor(from.edges));
-        std::copy_n(edgeBytes_.begin() + from.block, from.edges, edgeBytes_.begin() + clone.block);
-        std::copy_n(edgeTargets_.begin() + from.block, from.edges,
-                    edgeTargets_.begin() + clone.block);
+        std::copy_n(edges_.begin() + from.block, from.edges, edges_.begin() + clone.block);
     }
     states_.push_back(clone);
     return int(states_.size()) - 1;
@@ -158,9 +160,8 @@ int SuffixAutomaton::allocateBlock(int capacity) {
         free.pop_back();
         return block;
     }
-    const int block = int(edgeBytes_.size());
-    edgeBytes_.resize(edgeBytes_.size() + std::size_t(capacity));
-    edgeTargets_.resize(edgeTargets_.size() + std::size_t(capacity));
+    const int block = int(edges_.size());
+    edges_.resize(edges_.size() + std::size_t(capacity));
     return block;
 }
 

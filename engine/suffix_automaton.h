@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/huge_page_allocator.h"
+
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,13 +16,17 @@ namespace zv {
 // The text may hold millions of bytes of any kind, so transitions are kept compactly, and close
 // to their state, since walking the automaton is a chain of memory reads. Most states have at most
 // three edges: those live inside the state. A state with more owns a block of a shared pool that
-// holds its edge bytes side by side (one scan finds a byte) and their targets; blocks hold a power
-// of two of edges, and a full block moves to one twice its size and is left for reuse. The start
-// state's edges are a table of all 256 bytes.
+// holds each edge's byte beside its target, so the read that finds the byte brings the target
+// too; blocks hold a power of two of edges, and a full block moves to one twice its size and is
+// left for reuse. The start state's edges are a table of all 256 bytes. The states and the pool
+// are large arrays read at random places, kept on huge pages where the kernel allows.
 class SuffixAutomaton {
   public:
     SuffixAutomaton();
 
+    // Makes room at once for the states of a text of up to `textBytes` bytes (at most two a
+    // byte), so a growing text never copies them; room the text does not fill is never touched.
+    void reserve(std::size_t textBytes);
     void extend(std::string_view text);
     // True when `pattern` occurs in the text so far (the empty pattern always does).
     bool contains(std::string_view pattern) const;
@@ -29,7 +36,9 @@ class SuffixAutomaton {
 
     static constexpr int INLINE_EDGES = 3;
 
-    struct State {
+    // 32 bytes, aligned so that a state never straddles two cache lines: a walk reads one
+    // line per state.
+    struct alignas(32) State {
         int length;      // of the longest string this state stands for
         int link;        // suffix link
         int block = 0;   // with more than INLINE_EDGES edges: their first slot in the pool
@@ -38,6 +47,13 @@ class SuffixAutomaton {
         int targets[INLINE_EDGES] = {};
 
         State(int length, int link) : length(length), link(link) {}
+    };
+    static_assert(sizeof(State) == 32);
+
+    // An edge of a block in the pool.
+    struct Edge {
+        unsigned char byte;
+        int target;
     };
 
     void extendByte(unsigned char byte);
@@ -55,9 +71,8 @@ class SuffixAutomaton {
     // The start state has an edge for nearly every byte the text holds, and every search and
     // most extensions pass through it: its edges are a table indexed by the byte.
     std::array<int, 256> startTargets_;
-    std::vector<State> states_;
-    std::vector<unsigned char> edgeBytes_;
-    std::vector<int> edgeTargets_;
+    std::vector<State, HugePageAllocator<State>> states_;
+    std::vector<Edge, HugePageAllocator<Edge>> edges_;
     std::array<std::vector<int>, 9> freeBlocks_; // by log2 of the capacity, 1 to 256
     int last_ = 0;
 };

@@ -128,6 +128,15 @@ std::string mixWithoutFilter(const Tracks& tracks, const TrackIndexes& indexes,
     return result;
 }
 
+// A bound on a filtered mix's result: each place of a track is appended at most once, its snip
+// of at most snipSize words with a space; each byte of a track is in at most snipSize snips.
+std::size_t mostFilteredBytes(const Tracks& tracks) {
+    std::size_t bytes = 1; // a lone space, for the draws that choose no track
+    for (const TrackState& track : tracks)
+        bytes += std::size_t(track.snipSize) * track.text.size() + std::size_t(track.count);
+    return bytes;
+}
+
 // "Filter repeats": a pick is kept only when the result built so far does not contain it. The
 // result's suffix automaton answers in time proportional to the pick. A snip that was picked
 // before, from the same place of the same track, is answered at once, before it is copied: it
@@ -139,6 +148,7 @@ std::string mixWithFilter(const Tracks& tracks, const TrackIndexes& indexes,
     for (int k = 0; k < TRACK_COUNT; ++k)
         pickedAt[k].resize(tracks[k].text.size() + 1);
     SuffixAutomaton searchable;
+    searchable.reserve(std::min(mostFilteredBytes(tracks), MAX_FILTERED_MIX_BYTES));
     SizeCheck size(MAX_FILTERED_MIX_BYTES);
     std::string result;
     std::string pick;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -51,6 +53,49 @@ TEST(SuffixAutomaton, AgreesWithPlainSearch) {
                         << "alphabet " << alphabet << " pattern " << pattern;
                 }
             }
+        }
+    }
+}
+
+// Prose, as the mix builds it: pieces of a few words, each asked for before it is added. Its
+// states after a space or a common letter gain edges for most of the alphabet, so their edges
+// move from state to pool and on through blocks of growing size, and clones copy such blocks.
+TEST(SuffixAutomaton, AgreesWithPlainSearchOnProse) {
+    const std::string prose =
+        "It was late in the autumn when the miller's daughter walked down to the river with her "
+        "basket, and the water, high and brown after a week of rain, carried leaves, twigs and "
+        "once a whole gate past the mill. She watched it go. Nobody in the village could say "
+        "where the river went after the bend below the quarry; the old men said the sea, the "
+        "children said a giant's bath, and the schoolmaster, who knew, kept quiet, because the "
+        "truth was only Quebeck Marsh, fog, eels, and a toll bridge owned by his brother-in-law. "
+        "ZEPHYRS JINX QUICK WALTZ, 1234567890! \"Why?\" (Yes.) [No] {maybe} ~ok~ @home #7 $5 %9";
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < prose.size();) {
+        const std::size_t end = std::min(prose.find(' ', start), prose.size());
+        words.push_back(prose.substr(start, end - start));
+        start = end + 1;
+    }
+    std::mt19937 random(11);
+    SuffixAutomaton index;
+    std::string text;
+    for (int piece = 0; piece < 400; ++piece) {
+        const std::size_t first = random() % words.size();
+        std::string added;
+        for (std::size_t w = first; w < std::min(first + 1 + random() % 4, words.size()); ++w)
+            added += words[w] + ' ';
+        const bool held = text.find(added) != std::string::npos;
+        ASSERT_EQ(index.contains(added), held) << added;
+        if (held)
+            continue;
+        index.extend(added);
+        text += added;
+        for (int query = 0; query < 10; ++query) {
+            const std::string pattern = text.substr(random() % text.size(), random() % 16);
+            std::string changed = pattern;
+            if (!changed.empty())
+                changed[random() % changed.size()] = char('A' + random() % 58);
+            ASSERT_TRUE(index.contains(pattern)) << pattern;
+            ASSERT_EQ(index.contains(changed), text.find(changed) != std::string::npos) << changed;
         }
     }
 }
