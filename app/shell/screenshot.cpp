@@ -13,6 +13,7 @@
 #include "engine/text_file.h"
 #include "engine/track_mixer.h"
 #include "home/home_folder.h"
+#include "render/rtf_writer.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -167,12 +168,12 @@ bool saveScreenshot(QWidget& window, const std::string& path) {
 }
 
 Result<Done> takeScreenshot(Application& program, const ScreenshotRequest& request) {
-    QString text;
+    std::string text;
     if (!request.textFile.empty()) {
         const std::optional<std::string> file = readTextFile(request.textFile);
         if (!file)
             return Failure{"cannot read " + request.textFile};
-        text = QString::fromStdString(*file);
+        text = *file;
     }
     MainForm& view = program.mainWindow().form();
     QWidget* window = &program.mainWindow();
@@ -183,8 +184,16 @@ Result<Done> takeScreenshot(Application& program, const ScreenshotRequest& reque
         window = view.trackWindow(track);
         area = &view.trackWindow(track)->textArea();
     }
-    if (!text.isEmpty())
-        area->setPlainText(text);
+    if (!text.empty()) {
+        // Through the area's own way in, which shows any text at once, in its chosen font.
+        const FontDescription font = area->chosenFont();
+        CharFormat format;
+        format.face = font.face;
+        format.sizeHalfPoints = font.halfPoints;
+        format.bold = font.bold;
+        format.italic = font.italic;
+        area->setRtf(writeRtf(StyledDocument::fromPlainText(text, format)));
+    }
     if (const ModalWindow* modal = modalWindowNamed(request.window))
         return shootModalWindow([&] { view.runCommand(modal->button); }, request.path);
     QtDialogs dialogs(&view);

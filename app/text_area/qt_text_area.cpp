@@ -20,19 +20,6 @@ Colour colourOf(const QColor& colour) {
     return rgb(colour.red(), colour.green(), colour.blue());
 }
 
-// The characters from..end of the text, without the shown breaks; `nextBreak` is the first of
-// the ascending breaks not before `from`, and is moved past those it leaves out.
-QString withoutShownBreaks(const QString& text, int from, int end,
-                           std::vector<int>::const_iterator& nextBreak,
-                           std::vector<int>::const_iterator lastBreak) {
-    QString readable;
-    for (; nextBreak != lastBreak && *nextBreak < end; ++nextBreak) {
-        readable += text.mid(from, *nextBreak - from);
-        from = *nextBreak + 1;
-    }
-    return readable + text.mid(from, end - from);
-}
-
 } // namespace
 
 QtTextArea::QtTextArea(QWidget* parent) : QTextEdit(parent), chosenFont_(QApplication::font()) {}
@@ -63,13 +50,13 @@ std::vector<std::string> QtTextArea::displayLines() const {
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         const QString text = block.text();
-        const std::vector<int> breaks = shownBreaksOf(block);
-        auto nextBreak = breaks.cbegin();
+        const std::vector<ShownInPlace> shown = shownInPlaceOf(block);
+        auto next = shown.cbegin();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             std::string lineText =
-                withoutShownBreaks(text, line.textStart(), line.textStart() + line.textLength(),
-                                   nextBreak, breaks.cend())
+                originalText(text, line.textStart(), line.textStart() + line.textLength(), next,
+                             shown.cend())
                     .replace(QChar::LineSeparator, u'\v')
                     .toStdString();
             if (i == layout->lineCount() - 1 && block.next().isValid()) {
@@ -136,19 +123,19 @@ QMimeData* QtTextArea::createMimeDataFromSelection() const {
     QMimeData* data = QTextEdit::createMimeDataFromSelection();
     const int start = textCursor().selectionStart();
     const int end = textCursor().selectionEnd();
-    std::vector<int> breaks; // from the selection's start
+    std::vector<ShownInPlace> shown; // from the selection's start
     for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
          block = block.next())
-        for (const int at : shownBreaksOf(block))
-            if (block.position() + at >= start && block.position() + at < end)
-                breaks.push_back(block.position() + at - start);
-    if (breaks.empty())
+        for (ShownInPlace& place : shownInPlaceOf(block))
+            if (block.position() + place.at >= start && block.position() + place.at < end)
+                shown.push_back({block.position() + place.at - start, std::move(place.original)});
+    if (shown.empty())
         return data;
     // The plain text has a character for each of the selection's, a paragraph end a line feed.
     const QString text = data->text();
-    auto nextBreak = breaks.cbegin();
+    auto next = shown.cbegin();
     auto* readable = new QMimeData;
-    readable->setText(withoutShownBreaks(text, 0, int(text.size()), nextBreak, breaks.cend()));
+    readable->setText(originalText(text, 0, int(text.size()), next, shown.cend()));
     delete data;
     return readable;
 }

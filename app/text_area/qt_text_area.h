@@ -32,7 +32,7 @@ class QtTextArea : public QTextEdit, public TextArea {
     // clipboard's text only, in the chosen font.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
-    // Cut and copy leave out the breaks shown in a long stretch without white space.
+    // Cut and copy read the characters shown in place of others as what they stand for.
     QMimeData* createMimeDataFromSelection() const override;
 
   private:

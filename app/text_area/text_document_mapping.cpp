@@ -17,10 +17,70 @@ constexpr int LONGEST_UNBROKEN = 1000;
 // The characters between two shown breaks: such a stretch wraps within this of the edge.
 constexpr int BREAK_SPACING = 16;
 constexpr QChar SHOWN_BREAK = QChar(0x200B); // zero-width space
-constexpr int SHOWN_BREAK_PROPERTY = QTextFormat::UserProperty + 1;
+// Shown in place of a control character, whose code the format holds.
+constexpr QChar SHOWN_CONTROL = QChar::ReplacementCharacter;
+// Marks the text shown in place of what the document holds: shown breaks and control characters.
+constexpr int SHOWN_IN_PLACE_PROPERTY = QTextFormat::UserProperty + 1;
+// The code of the control character a marked run shows SHOWN_CONTROL in place of.
+constexpr int SHOWN_CONTROL_PROPERTY = QTextFormat::UserProperty + 2;
 
-bool isShownBreakFormat(const QTextCharFormat& format) {
-    return format.boolProperty(SHOWN_BREAK_PROPERTY);
+bool isShownInPlaceFormat(const QTextCharFormat& format) {
+    return format.boolProperty(SHOWN_IN_PLACE_PROPERTY);
+}
+
+// A control character has no glyph, and Qt searches the fonts for one each time it shows one
+// (a megabyte of NULs takes many seconds); the replacement character is in the usual fonts.
+// Tabs stay tabs, and a carriage return ends its paragraph as ever.
+bool isShownInPlace(QChar c) {
+    return c.unicode() < 0x20 && c != u'\t' && c != u'\r';
+}
+
+// The text with each control character as shown.
+QString withControlsShown(QString text) {
+    for (QChar& c : text)
+        if (isShownInPlace(c))
+            c = SHOWN_CONTROL;
+    return text;
+}
+
+// What a character of a marked run in `format` stands for: nothing for a shown break, the
+// control character it is shown in place of, itself for anything typed beside them that took
+// their format.
+QString originalOf(QChar shown, const QTextCharFormat& format) {
+    if (shown == SHOWN_BREAK)
+        return {};
+    if (shown == SHOWN_CONTROL && format.hasProperty(SHOWN_CONTROL_PROPERTY))
+        return QString(QChar(char16_t(format.intProperty(SHOWN_CONTROL_PROPERTY))));
+    return QString(shown);
+}
+
+QString originalOf(const QString& shown, const QTextCharFormat& format) {
+    QString original;
+    for (const QChar c : shown)
+        original += originalOf(c, format);
+    return original;
+}
+
+// Inserts the text in its format, each run of one control character shown in place in the
+// marked format.
+void insertShown(QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
+                 const QTextCharFormat& markedFormat) {
+    int from = 0;
+    while (from < text.size()) {
+        int end = from + 1;
+        if (isShownInPlace(text[from])) {
+            while (end < text.size() && text[end] == text[from])
+                ++end;
+            QTextCharFormat controlFormat = markedFormat;
+            controlFormat.setProperty(SHOWN_CONTROL_PROPERTY, int(text[from].unicode()));
+            cursor.insertText(QString(end - from, SHOWN_CONTROL), controlFormat);
+        } else {
+            while (end < text.size() && !isShownInPlace(text[end]))
+                ++end;
+            cursor.insertText(text.mid(from, end - from), format);
+        }
+        from = end;
+    }
 }
 
 // Where the paragraph's text is shown with a break before the character: every BREAK_SPACING
@@ -181,9 +241,9 @@ StyledDocument styledDocumentOf(const QTextDocument& document) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.isValid()) {
-                QString text = fragment.text();
-                if (isShownBreakFormat(fragment.charFormat()))
-                    text.remove(SHOWN_BREAK); // what is typed beside a break keeps its format
+                const QString text = isShownInPlaceFormat(fragment.charFormat())
+                                         ? originalOf(fragment.text(), fragment.charFormat())
+                                         : fragment.text();
                 paragraph.append(utf8Of(text), charFormatOf(fragment.charFormat(), defaultFont));
             }
         }
@@ -215,21 +275,22 @@ void replaceContent(QTextDocument& document, const StyledDocument& styled) {
             texts.push_back(qtTextOf(run.text));
             paragraphText += texts.back();
         }
-        const std::vector<int> breaks = shownBreakPlaces(paragraphText);
+        const std::vector<int> breaks = shownBreakPlaces(withControlsShown(paragraphText));
         auto nextBreak = breaks.begin();
         int runStart = 0;
         for (std::size_t run = 0; run < texts.size(); ++run) {
             const QTextCharFormat format = qtFormatOf(paragraph.runs()[run].format);
-            QTextCharFormat breakFormat = format;
-            breakFormat.setProperty(SHOWN_BREAK_PROPERTY, true);
+            QTextCharFormat markedFormat = format;
+            markedFormat.setProperty(SHOWN_IN_PLACE_PROPERTY, true);
             const int runEnd = runStart + int(texts[run].size());
             int from = runStart;
             for (; nextBreak != breaks.end() && *nextBreak < runEnd; ++nextBreak) {
-                cursor.insertText(texts[run].mid(from - runStart, *nextBreak - from), format);
-                cursor.insertText(SHOWN_BREAK, breakFormat);
+                insertShown(cursor, texts[run].mid(from - runStart, *nextBreak - from), format,
+                            markedFormat);
+                cursor.insertText(SHOWN_BREAK, markedFormat);
                 from = *nextBreak;
             }
-            cursor.insertText(texts[run].mid(from - runStart), format);
+            insertShown(cursor, texts[run].mid(from - runStart), format, markedFormat);
             runStart = runEnd;
         }
     }
@@ -237,18 +298,30 @@ void replaceContent(QTextDocument& document, const StyledDocument& styled) {
     document.setUndoRedoEnabled(undoEnabled);
 }
 
-std::vector<int> shownBreaksOf(const QTextBlock& block) {
-    std::vector<int> breaks;
+std::vector<ShownInPlace> shownInPlaceOf(const QTextBlock& block) {
+    std::vector<ShownInPlace> shown;
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        if (!fragment.isValid() || !isShownBreakFormat(fragment.charFormat()))
+        if (!fragment.isValid() || !isShownInPlaceFormat(fragment.charFormat()))
             continue;
         const QString text = fragment.text();
         for (int at = 0; at < text.size(); ++at)
-            if (text[at] == SHOWN_BREAK)
-                breaks.push_back(fragment.position() - block.position() + at);
+            if (QString original = originalOf(text[at], fragment.charFormat());
+                original != QString(text[at]))
+                shown.push_back({fragment.position() - block.position() + at, original});
     }
-    return breaks;
+    return shown;
+}
+
+QString originalText(const QString& text, int from, int end,
+                     std::vector<ShownInPlace>::const_iterator& next,
+                     std::vector<ShownInPlace>::const_iterator last) {
+    QString original;
+    for (; next != last && next->at < end; ++next) {
+        original += text.mid(from, next->at - from) + next->original;
+        from = next->at + 1;
+    }
+    return original + text.mid(from, end - from);
 }
 
 } // namespace zv

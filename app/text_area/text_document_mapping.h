@@ -2,6 +2,8 @@
 
 #include "render/styled_document.h"
 
+#include <QString>
+
 #include <vector>
 
 class QTextBlock;
@@ -22,11 +24,31 @@ StyledDocument styledDocumentOf(const QTextDocument& document);
 // its length (a megabyte of one letter takes minutes to show), and cannot wrap such a line.
 // A stretch without white space longer than any word is therefore shown with a break
 // opportunity every few characters, so it wraps anywhere and at once: a zero-width space
-// marked in its format as a shown break, which styledDocumentOf, and so every command, the
-// area's display lines and its clipboard leave out. Text with words wraps as ever.
+// marked in its format as shown in place of nothing. Text with words wraps as ever.
+//
+// A control character other than tab and carriage return is shown as the replacement
+// character, marked as shown in place of that control character: Qt finds no glyph for a
+// control character and would search the fonts for one each time it shows one.
+//
+// styledDocumentOf, and so every command, the area's display lines and its clipboard read the
+// marked characters as what they are shown in place of.
 void replaceContent(QTextDocument& document, const StyledDocument& styled);
 
-// Where the block holds shown breaks, in ascending positions within the block.
-std::vector<int> shownBreaksOf(const QTextBlock& block);
+// A character shown in place of what the document holds: where it is within its block, and
+// the text it stands for (nothing for a shown break).
+struct ShownInPlace {
+    int at;
+    QString original;
+};
+
+// The block's characters shown in place of others, in ascending positions within the block.
+std::vector<ShownInPlace> shownInPlaceOf(const QTextBlock& block);
+
+// The characters from..end of the shown text, each shown in place of another read as what it
+// stands for; `next` is the first of the ascending places not before `from`, and is moved
+// past those it reads.
+QString originalText(const QString& text, int from, int end,
+                     std::vector<ShownInPlace>::const_iterator& next,
+                     std::vector<ShownInPlace>::const_iterator last);
 
 } // namespace zv

@@ -158,6 +158,14 @@ int longestUnbroken(const QTextDocument& document) {
     return longest;
 }
 
+// Whether Qt is given a control character with no glyph to show (tabs and line ends have their
+// own layout): it searches every font for each one.
+bool showsControlCharacters(const QTextDocument& document) {
+    const QString shown = document.toPlainText();
+    return std::any_of(shown.begin(), shown.end(),
+                       [](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n'; });
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
@@ -188,11 +196,16 @@ TEST(QtTextArea, WordsAreShownAsTheyAreAndWrapAtTheirBoundaries) {
 }
 
 // A stretch without white space far longer than any word (a megabyte of one letter would take
-// minutes to lay out) wraps anywhere, while the text every command reads, the display lines
+// minutes to lay out) wraps anywhere, and control characters are shown as pictures (a
+// megabyte of NULs would take many seconds), while the text every command reads, the display lines
 // and what is copied stay the text as it came.
 TEST(QtTextArea, AStretchWithoutWhiteSpaceWrapsAnywhereAndReadsUnchanged) {
     const std::string letters(5000, 'a');
     const std::string nulBytes(3000, '\0');
+    std::string controls; // every control character but tab, line feed and carriage return
+    for (int i = 0; i < 150; ++i)
+        for (const char c : std::string("\0\x01\x07\x08\x0B\x0C\x1B\x1F", 8))
+            controls += c;
     std::string mixed;
     for (int i = 0; i < 800; ++i)
         mixed += i % 2 ? "b\xF0\x9F\x98\x80" : "e\xCC\x81"; // a pair of surrogates, a mark
@@ -204,6 +217,11 @@ TEST(QtTextArea, AStretchWithoutWhiteSpaceWrapsAnywhereAndReadsUnchanged) {
     } cases[] = {
         {"one letter", samples::runs({{"start " + letters + " end", plain()}})},
         {"NUL characters", samples::runs({{nulBytes, plain()}})},
+        {"control characters among words",
+         StyledDocument::fromPlainText("a\x01 b\t" + controls + "\nc" + controls, plain())},
+        {"NUL characters across runs", samples::runs({{nulBytes.substr(0, 700), plain()},
+                                                      {nulBytes.substr(0, 700) + "x\x0B", bold},
+                                                      {"\x1F" + letters.substr(0, 5), plain()}})},
         {"across runs",
          samples::runs(
              {{letters.substr(0, 700), plain()}, {letters.substr(0, 700), bold}, {"x", plain()}})},
@@ -217,6 +235,7 @@ TEST(QtTextArea, AStretchWithoutWhiteSpaceWrapsAnywhereAndReadsUnchanged) {
             wrapAs(area, wrapping);
             area.setRtf(writeRtf(c.document));
             EXPECT_LE(longestUnbroken(*area.document()), 32) << name;
+            EXPECT_FALSE(showsControlCharacters(*area.document())) << name;
             EXPECT_EQ(styledDocumentOf(*area.document()), c.document) << name;
             EXPECT_EQ(importRtf(area.rtf()), c.document) << name;
             const std::vector<std::string> lines = area.displayLines();
