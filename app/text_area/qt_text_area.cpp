@@ -114,7 +114,7 @@ void QtTextArea::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText())
         return;
     QTextCursor cursor = textCursor();
-    cursor.insertText(source->text(), chosenFormat());
+    insertAsShown(cursor, source->text(), chosenFormat());
     setTextCursor(cursor);
     ensureCursorVisible();
 }

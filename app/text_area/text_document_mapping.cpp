@@ -298,6 +298,23 @@ void replaceContent(QTextDocument& document, const StyledDocument& styled) {
     document.setUndoRedoEnabled(undoEnabled);
 }
 
+void insertAsShown(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+    QTextCharFormat markedFormat = format;
+    markedFormat.setProperty(SHOWN_IN_PLACE_PROPERTY, true);
+    const QStringList lines = text.split(QChar('\n'));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0)
+            cursor.insertBlock();
+        int from = 0;
+        for (const int place : shownBreakPlaces(withControlsShown(lines[line]))) {
+            insertShown(cursor, lines[line].mid(from, place - from), format, markedFormat);
+            cursor.insertText(SHOWN_BREAK, markedFormat);
+            from = place;
+        }
+        insertShown(cursor, lines[line].mid(from), format, markedFormat);
+    }
+}
+
 std::vector<ShownInPlace> shownInPlaceOf(const QTextBlock& block) {
     std::vector<ShownInPlace> shown;
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {

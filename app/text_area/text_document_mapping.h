@@ -7,6 +7,8 @@
 #include <vector>
 
 class QTextBlock;
+class QTextCharFormat;
+class QTextCursor;
 class QTextDocument;
 class QFont;
 
@@ -33,6 +35,11 @@ StyledDocument styledDocumentOf(const QTextDocument& document);
 // styledDocumentOf, and so every command, the area's display lines and its clipboard read the
 // marked characters as what they are shown in place of.
 void replaceContent(QTextDocument& document, const StyledDocument& styled);
+
+// Inserts plain text at the cursor in the format, shown as replaceContent shows a paragraph's
+// text (its stretches without white space broken, its control characters stood in for); a line
+// feed begins a new paragraph. What is pasted or dropped into the area comes in this way.
+void insertAsShown(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
 
 // A character shown in place of what the document holds: where it is within its block, and
 // the text it stands for (nothing for a shown break).

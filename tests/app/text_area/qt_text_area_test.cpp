@@ -256,6 +256,34 @@ TEST(QtTextArea, AStretchWithoutWhiteSpaceWrapsAnywhereAndReadsUnchanged) {
     }
 }
 
+// Pasted text is shown the same way: the paste reads back as it was copied, and Qt is given no
+// long stretch without a break and no control character.
+TEST(QtTextArea, PastedStretchesAndControlCharactersAreShownAsLoadedOnes) {
+    const struct {
+        const char* name;
+        std::string pasted;
+    } cases[] = {
+        {"one letter", std::string(5000, 'a')},
+        {"NUL characters", std::string(3000, '\0')},
+        {"lines of control characters", "x\x01y\n" + std::string(1500, '\x1B') + "\n\tz\x07"},
+        {"words", "plain words\nover two lines"},
+    };
+    for (const auto& c : cases) {
+        QtTextArea area;
+        area.setRtf(writeRtf(StyledDocument::fromPlainText("before after", plain())));
+        QTextCursor cursor = area.textCursor();
+        cursor.setPosition(7);
+        area.setTextCursor(cursor);
+        QApplication::clipboard()->setText(
+            QString::fromUtf8(c.pasted.data(), qsizetype(c.pasted.size())));
+        area.paste();
+        EXPECT_LE(longestUnbroken(*area.document()), 32) << c.name;
+        EXPECT_FALSE(showsControlCharacters(*area.document())) << c.name;
+        EXPECT_EQ(styledDocumentOf(*area.document()).plainText(), "before " + c.pasted + "after")
+            << c.name;
+    }
+}
+
 // Typing inside such a stretch adds what is typed, and nothing else.
 TEST(QtTextArea, TextTypedInsideAStretchWithoutWhiteSpaceIsRead) {
     const std::string letters(2000, 'a');
