@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <numeric>
-#include <utility>
 
 namespace zv {
 
@@ -13,10 +12,7 @@ void RandomGenerator::seedFromClock() {
 std::vector<int> shuffleIndices(RandomGenerator& generator, int n) {
     std::vector<int> order(n > 0 ? n : 0);
     std::iota(order.begin(), order.end(), 0);
-    for (int i = 0; i < n - 1; ++i) {
-        const int j = i + generator.drawRemainder(n - i);
-        std::swap(order[i], order[j]);
-    }
+    visitInShuffledOrder(generator, order, [](int) {});
     return order;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -36,6 +38,20 @@ class RandomGenerator {
   private:
     std::uint32_t state_ = 1;
 };
+
+// Puts the items in the order of the forward permutation, in place, and visits each as soon as
+// it stands in its final place, while its neighbours are still in the caches: exactly n - 1
+// draws (none for n <= 1).
+template <typename Item, typename Visit>
+void visitInShuffledOrder(RandomGenerator& generator, std::vector<Item>& items, Visit&& visit) {
+    const int n = int(items.size());
+    for (int i = 0; i < n; ++i) {
+        if (i < n - 1)
+            std::swap(items[std::size_t(i)],
+                      items[std::size_t(i + generator.drawRemainder(n - i))]);
+        visit(items[std::size_t(i)]);
+    }
+}
 
 // The forward permutation of 0 .. n-1: exactly n - 1 draws (none for n <= 1).
 std::vector<int> shuffleIndices(RandomGenerator& generator, int n);

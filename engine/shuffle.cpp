@@ -4,6 +4,10 @@
 #include "engine/text_model.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <vector>
 
 namespace zv {
 
@@ -11,21 +15,51 @@ namespace {
 
 constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
-int countSnips(int wordCount, int snipSize) {
-    return (wordCount + snipSize - 1) / snipSize;
+// Where each snip starts in the text: at its start and after every snipSize-th space. The
+// starts alone, in 32 bits, are all the shuffle keeps of the text: a snip ends after its
+// snipSize-th space, which is found again when it is copied.
+std::vector<std::uint32_t> snipStarts(std::string_view text, int snipSize) {
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::bad_alloc();
+    const auto spaces = std::size_t(std::count(text.begin(), text.end(), ' '));
+    std::vector<std::uint32_t> starts;
+    starts.reserve(spaces / std::size_t(snipSize) + 1);
+    starts.push_back(0);
+    int wordsInSnip = 0;
+    for (std::size_t at = text.find(' '); at != std::string_view::npos;
+         at = text.find(' ', at + 1)) {
+        if (++wordsInSnip == snipSize) {
+            starts.push_back(std::uint32_t(at + 1));
+            wordsInSnip = 0;
+        }
+    }
+    return starts;
 }
 
-void appendShuffledSnips(std::string& result, const TextIndex& index, int snipSize,
-                         RandomGenerator& generator) {
-    for (const int snip : shuffleIndices(generator, countSnips(index.wordCount(), snipSize))) {
-        const int start = snipSize * snip;
-        result.append(index.word(start));
-        for (int k = 1; k < snipSize; ++k) {
-            result += ' ';
-            result.append(index.word(start + k));
+// Appends the snip of snipSize words at `start` and its closing space. Its words stand in the
+// text joined by single spaces, the closing one after them; the last snip runs to the end of
+// the text, and each word it lacks is an empty word after one more space.
+void appendSnip(std::string& result, std::string_view text, std::size_t start, int snipSize) {
+    std::size_t end = start;
+    for (int words = 0; words < snipSize; ++words) {
+        end = text.find(' ', end);
+        if (end == std::string_view::npos) {
+            result.append(text.substr(start));
+            result.append(std::size_t(snipSize - words), ' ');
+            return;
         }
-        result += ' ';
+        ++end;
     }
+    result.append(text.substr(start, end - start));
+}
+
+// Every word of the text in snips of snipSize words, the snips in random order, each followed by
+// one space; the last snip is filled up with empty words.
+void appendShuffledSnips(std::string& result, std::string_view text, int snipSize,
+                         RandomGenerator& generator) {
+    std::vector<std::uint32_t> starts = snipStarts(text, snipSize);
+    visitInShuffledOrder(generator, starts,
+                         [&](std::uint32_t start) { appendSnip(result, text, start, snipSize); });
 }
 
 // The pieces that take part: all but the one after the last mark when that one holds only
@@ -56,7 +90,7 @@ std::string shuffleWords(std::string_view text, int snipSize, RandomGenerator& g
     std::string result;
     // Every word with one space, and the empty words that fill up the last snip.
     result.reserve(text.size() + std::size_t(snipSize) + 1);
-    appendShuffledSnips(result, TextIndex(text), snipSize, generator);
+    appendShuffledSnips(result, text, snipSize, generator);
     return result;
 }
 
@@ -90,8 +124,7 @@ std::string shuffleInsideSentences(std::string_view text, RandomGenerator& gener
         const std::size_t wordsStart = std::min(piece.find_first_not_of(WHITE_SPACE), piece.size());
         result.append(piece, 0, wordsStart);
         // The last snip's closing space takes the end mark.
-        appendShuffledSnips(result, TextIndex(std::string_view(piece).substr(wordsStart)), 1,
-                            generator);
+        appendShuffledSnips(result, std::string_view(piece).substr(wordsStart), 1, generator);
         result.back() = endMark;
     }
     return result;

@@ -1,6 +1,8 @@
 #include "engine/text_model.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
 
 namespace zv {
 
@@ -11,9 +13,9 @@ constexpr std::string_view SENTENCE_MARKS = ".!?";
 // Appends the position of every `c` in the text, in order. The search passes over the bytes
 // between them many at a time (memchr), where a test of each byte would mispredict at every
 // word.
-void appendPositions(std::vector<std::size_t>& positions, std::string_view text, char c) {
+void appendPositions(std::vector<std::uint32_t>& positions, std::string_view text, char c) {
     for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
-        positions.push_back(at);
+        positions.push_back(std::uint32_t(at));
 }
 
 } // namespace
@@ -95,6 +97,8 @@ bool holdsAWord(std::string_view plainText) {
 }
 
 TextIndex::TextIndex(std::string_view text) : text_(text) {
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::bad_alloc();
     // Prose has a space every five or six bytes; room reserved and never used is never touched.
     spaces_.reserve(text.size() / 4);
     appendPositions(spaces_, text, ' ');

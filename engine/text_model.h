@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,9 @@ bool holdsAWord(std::string_view plainText);
 std::string_view leadingWords(std::string_view text, int count);
 
 // The word and sentence boundaries of one text, found once, so that each word and sentence
-// piece is had in constant time. Gives exactly what wordAt and sentenceAt give.
+// piece is had in constant time. Gives exactly what wordAt and sentenceAt give. Positions are
+// kept in 32 bits, half the memory of full-width ones: a text beyond 4 GB is more than the
+// program holds (its inputs stop at 1 GB), and indexing one throws std::bad_alloc.
 class TextIndex {
   public:
     explicit TextIndex(std::string_view text);
@@ -55,8 +58,8 @@ class TextIndex {
 
   private:
     std::string_view text_;
-    std::vector<std::size_t> spaces_;
-    std::vector<std::size_t> marks_;
+    std::vector<std::uint32_t> spaces_;
+    std::vector<std::uint32_t> marks_;
 };
 
 } // namespace zv

@@ -5,8 +5,12 @@
 #include "engine/word_statistics.h"
 #include "literal_algorithms.h"
 #include "random_texts.h"
+#include "support/corpus_texts.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -35,6 +39,48 @@ TEST(IndexedCommands, ShuffleWordsDrawsAsTheLiteralShuffle) {
             ASSERT_EQ(fast.rand(), literal.rand()) << "a different number of draws";
         }
     });
+}
+
+// The words shuffle with the text split into its words once (the literal shuffle searches every
+// word from the start, too slow for whole books): the fields between single spaces, empty words
+// filling up the last snip, the snips put in order by the forward permutation.
+std::string shuffleWordsOfSplitText(const std::string& text, int snipSize,
+                                    RandomGenerator& generator) {
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        if (c == ' ')
+            words.emplace_back();
+        else
+            words.back() += c;
+    }
+    const int snips = (int(words.size()) + snipSize - 1) / snipSize;
+    words.resize(std::size_t(snips * snipSize));
+    std::vector<int> order;
+    for (int i = 0; i < snips; ++i)
+        order.push_back(i);
+    for (int i = 0; i + 1 < snips; ++i)
+        std::swap(order[i], order[i + generator.rand() % (snips - i)]);
+    std::string result;
+    for (const int snip : order)
+        for (int k = 0; k < snipSize; ++k)
+            result += words[std::size_t(snip * snipSize + k)] + " ";
+    return result;
+}
+
+// Whole books hold far more snips than one draw reaches (32768), which the random texts do not.
+TEST(IndexedCommands, ShuffleWordsOfRealTextsDrawsAsSplittingThem) {
+    std::uint32_t seed = 20261213;
+    for (const std::string& text : test::corpusTexts()) {
+        for (int snipSize = 1; snipSize <= 4; ++snipSize) {
+            RandomGenerator fast, split;
+            fast.srand(++seed);
+            split.srand(seed);
+            ASSERT_EQ(shuffleWords(text, snipSize, fast),
+                      shuffleWordsOfSplitText(text, snipSize, split))
+                << text.substr(0, 60) << ", snip size " << snipSize;
+            ASSERT_EQ(fast.rand(), split.rand()) << "a different number of draws";
+        }
+    }
 }
 
 TEST(IndexedCommands, ShuffleSentencesDrawsAsTheLiteralShuffle) {
