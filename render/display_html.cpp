@@ -17,17 +17,16 @@ bool displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
     const SystemLook look = area.systemLook();
     if (std::optional<std::string> text = convertedTextOfTagFree(html)) {
         // Text without tags always converts; the area writes the document if it needs it. The
-        // document holds nothing but the shown text, so the shown text converts to the same
-        // one when it reads as itself: no tag (a carriage return dropped between "<" and a
-        // letter makes one) and no two spaces (line feeds after a space or a line feed show as
-        // spaces that a second conversion would join).
+        // document holds nothing but the shown text, so it is written from the shown text alone,
+        // without a copy of the fragment, unless the shown text holds a tag (a carriage return
+        // dropped between "<" and a letter makes one).
         auto shown = std::make_shared<const std::string>(std::move(*text));
-        const bool readsAsItself = !holdsTag(*shown) && shown->find("  ") == std::string::npos;
-        auto source = readsAsItself ? shown : std::make_shared<const std::string>(html);
+        auto source = holdsTag(*shown) ? std::make_shared<const std::string>(html) : nullptr;
         if (select == SelectFirst::Yes)
             area.selectAll();
-        area.setConvertedText(
-            shown, [source, font, look] { return *displayDocumentOf(*source, font, look); });
+        area.setConvertedText(shown, [source, shown, font, look] {
+            return *displayDocumentOf(source ? *source : tagFreeFragmentOf(*shown), font, look);
+        });
         return true;
     }
     std::optional<std::string> document = displayDocumentOf(html, font, look);

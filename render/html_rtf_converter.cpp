@@ -591,4 +591,16 @@ std::optional<std::string> convertedTextOfTagFree(std::string_view html) {
     return text;
 }
 
+std::string tagFreeFragmentOf(std::string_view text) {
+    std::string fragment(text);
+    for (std::size_t run = fragment.find("  "); run != std::string::npos;
+         run = fragment.find("  ", run)) {
+        const std::size_t end = std::min(fragment.find_first_not_of(' ', run), fragment.size());
+        std::fill(fragment.begin() + std::ptrdiff_t(run), fragment.begin() + std::ptrdiff_t(end),
+                  '\n');
+        run = end;
+    }
+    return fragment;
+}
+
 } // namespace zv

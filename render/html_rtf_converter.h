@@ -32,4 +32,10 @@ bool holdsTag(std::string_view html);
 // carriage returns dropped. Nothing for a fragment with a tag.
 std::optional<std::string> convertedTextOfTagFree(std::string_view html);
 
+// A fragment that converts to the same document as every fragment without tags whose converted
+// text is `text`, for a converted text that holds no tag: the text itself, each run of two or
+// more spaces written as line feeds, which show as one space each where spaces would be joined.
+// The converter writes nothing of a fragment without tags but the text it shows.
+std::string tagFreeFragmentOf(std::string_view text);
+
 } // namespace zv

@@ -1,6 +1,9 @@
 #include "render/html_rtf_converter.h"
 #include "render/rtf_importer.h"
 #include "render/rtf_reader.h"
+#include "support/corpus_texts.h"
+
+#include "random_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -355,6 +358,28 @@ TEST(Converter, WritesTextAsTheCharacterByCharacterRules) {
             html += chosen.back();
         }
         ASSERT_EQ(convertWith(html), documentWithBody(literalTextBody(chosen))) << html;
+    }
+}
+
+// The document of a fragment without tags, written again from nothing but its shown text, on
+// random fragments of the white space the converter joins or drops and on the authors' prose.
+TEST(Converter, TagFreeFragmentOfTheShownTextConvertsToTheSameDocument) {
+    const std::vector<std::string> pieces = {"word", " ",     "  ", "\t",   "\n",      "\n ", "\r",
+                                             "\r\n", "\v",    "\f", "\x01", "\\",      "{",   "}",
+                                             "7",    "&amp;", "<",  ">",    "\xC3\xA9"};
+    std::mt19937 random(13);
+    std::vector<std::string> fragments;
+    for (int round = 0; round < 5000; ++round)
+        fragments.push_back(randomPieces(random, pieces, 24));
+    const std::vector<std::string>& books = test::corpusTexts();
+    fragments.insert(fragments.end(), books.begin(), books.end());
+    for (const std::string& html : fragments) {
+        const std::optional<std::string> shown = convertedTextOfTagFree(html);
+        if (!shown || holdsTag(*shown))
+            continue;
+        const std::string fragment = tagFreeFragmentOf(*shown);
+        ASSERT_EQ(convertedTextOfTagFree(fragment), shown) << html.substr(0, 200);
+        ASSERT_EQ(convertWith(fragment), convertWith(html)) << html.substr(0, 200);
     }
 }
 
