@@ -114,6 +114,9 @@ std::string shuffleInsideSentences(std::string_view text, RandomGenerator& gener
     const TextIndex index(text);
     const int pieces = piecesTakingPart(index);
     std::string result;
+    // Each piece keeps its length (its words with their spaces, the last space taking the end
+    // mark in place of its own), and the final piece gains its ".".
+    result.reserve(text.size() + 1);
     std::string piece;
     for (int i = 0; i < pieces; ++i) {
         piece.clear();
