@@ -12,7 +12,8 @@ void RandomGenerator::seedFromClock() {
 std::vector<int> shuffleIndices(RandomGenerator& generator, int n) {
     std::vector<int> order(n > 0 ? n : 0);
     std::iota(order.begin(), order.end(), 0);
-    visitInShuffledOrder(generator, order, [](int) {});
+    visitInShuffledOrder(
+        generator, order, 0, [](int) {}, [](int) {});
     return order;
 }
 

@@ -41,11 +41,16 @@ class RandomGenerator {
 
 // Puts the items in the order of the forward permutation, in place, and visits each as soon as
 // it stands in its final place, while its neighbours are still in the caches: exactly n - 1
-// draws (none for n <= 1).
-template <typename Item, typename Visit>
-void visitInShuffledOrder(RandomGenerator& generator, std::vector<Item>& items, Visit&& visit) {
+// draws (none for n <= 1). `expect` is shown the item standing `lookAhead` places further on,
+// which is nearly always the one visited there (a draw reaches at most MAX_VALUE places), so
+// that what the visit will read can be fetched from memory in time.
+template <typename Item, typename Visit, typename Expect>
+void visitInShuffledOrder(RandomGenerator& generator, std::vector<Item>& items, int lookAhead,
+                          Visit&& visit, Expect&& expect) {
     const int n = int(items.size());
     for (int i = 0; i < n; ++i) {
+        if (i + lookAhead < n)
+            expect(items[std::size_t(i + lookAhead)]);
         if (i < n - 1)
             std::swap(items[std::size_t(i)],
                       items[std::size_t(i + generator.drawRemainder(n - i))]);

@@ -1,5 +1,6 @@
 #include "engine/shuffle.h"
 
+#include "engine/space_search.h"
 #include "engine/text_command.h"
 #include "engine/text_model.h"
 
@@ -15,6 +16,10 @@ namespace {
 
 constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
+// How many snips ahead of the one being copied the text of a snip is fetched: enough to cover
+// a read from memory with the copying of the snips in between.
+constexpr int SNIPS_FETCHED_AHEAD = 16;
+
 // Where each snip starts in the text: at its start and after every snipSize-th space. The
 // starts alone, in 32 bits, are all the shuffle keeps of the text: a snip ends after its
 // snipSize-th space, which is found again when it is copied.
@@ -26,8 +31,7 @@ std::vector<std::uint32_t> snipStarts(std::string_view text, int snipSize) {
     starts.reserve(spaces / std::size_t(snipSize) + 1);
     starts.push_back(0);
     int wordsInSnip = 0;
-    for (std::size_t at = text.find(' '); at != std::string_view::npos;
-         at = text.find(' ', at + 1)) {
+    for (std::size_t at = findSpace(text, 0); at < text.size(); at = findSpace(text, at + 1)) {
         if (++wordsInSnip == snipSize) {
             starts.push_back(std::uint32_t(at + 1));
             wordsInSnip = 0;
@@ -42,8 +46,8 @@ std::vector<std::uint32_t> snipStarts(std::string_view text, int snipSize) {
 void appendSnip(std::string& result, std::string_view text, std::size_t start, int snipSize) {
     std::size_t end = start;
     for (int words = 0; words < snipSize; ++words) {
-        end = text.find(' ', end);
-        if (end == std::string_view::npos) {
+        end = findSpace(text, end);
+        if (end == text.size()) {
             result.append(text.substr(start));
             result.append(std::size_t(snipSize - words), ' ');
             return;
@@ -58,8 +62,11 @@ void appendSnip(std::string& result, std::string_view text, std::size_t start, i
 void appendShuffledSnips(std::string& result, std::string_view text, int snipSize,
                          RandomGenerator& generator) {
     std::vector<std::uint32_t> starts = snipStarts(text, snipSize);
-    visitInShuffledOrder(generator, starts,
-                         [&](std::uint32_t start) { appendSnip(result, text, start, snipSize); });
+    // The snips of a long text are read from places the caches have long since let go of.
+    visitInShuffledOrder(
+        generator, starts, SNIPS_FETCHED_AHEAD,
+        [&](std::uint32_t start) { appendSnip(result, text, start, snipSize); },
+        [&](std::uint32_t start) { __builtin_prefetch(text.data() + start); });
 }
 
 // The pieces that take part: all but the one after the last mark when that one holds only

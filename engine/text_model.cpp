@@ -1,6 +1,9 @@
 #include "engine/text_model.h"
 
+#include "engine/space_search.h"
+
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -61,18 +64,22 @@ std::string sentenceAt(std::string_view text, int position) {
 }
 
 std::string collapseSpaces(std::string text) {
-    // In place, a space after a space dropped: each run keeps one. Every byte is written and
-    // the next write goes over a dropped one, so the loop has no branch to mispredict however
-    // often the runs come (a mix's result has one after nearly every pick).
-    char* out = text.data();
-    bool afterSpace = false;
-    for (const char c : text) {
-        const bool space = c == ' ';
-        *out = c;
-        out += !(space && afterSpace);
-        afterSpace = space;
+    // The stretches between runs move down whole, each with the first space of the run after
+    // it; a text without a run, as most results are, is only read. What is still to be read
+    // lies past everything written.
+    const std::string_view view = text;
+    std::size_t run = findDoubleSpace(view, 0);
+    std::size_t out = std::min(run + 1, view.size());
+    while (run < view.size()) {
+        std::size_t in = run + 1;
+        while (in < view.size() && view[in] == ' ')
+            ++in;
+        run = findDoubleSpace(view, in);
+        const std::size_t end = std::min(run + 1, view.size());
+        std::memmove(text.data() + out, view.data() + in, end - in);
+        out += end - in;
     }
-    text.resize(std::size_t(out - text.data()));
+    text.resize(out);
     return text;
 }
 

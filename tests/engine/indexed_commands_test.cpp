@@ -130,6 +130,8 @@ TEST(IndexedCommands, CollapsingSpacesLeavesWhatTheCharacterByCharacterCleanLeav
                   literal::collapseSpaces(spaces + text + spaces));
         ASSERT_EQ(collapseSpaces(spaces), literal::collapseSpaces(spaces));
     });
+    for (const std::string& text : test::corpusTexts())
+        ASSERT_EQ(collapseSpaces(text), literal::collapseSpaces(text)) << text.substr(0, 60);
 }
 
 } // namespace
