@@ -32,38 +32,45 @@ split -n l/4 -d -a 1 "$work/text" "$work/track"
 tracks="--track 1=$work/track0,fader=50,snip=1 --track 2=$work/track1,fader=100,snip=2"
 tracks+=" --track 3=$work/track2,fader=150,snip=3 --track 4=$work/track3,fader=200,snip=4,glue"
 
-# CPU seconds (user + system) and peak resident kilobytes of one run, output thrown away; the
-# kernel's own accounting of the finished process, to the microsecond (time(1) gives tens of
-# milliseconds).
+# CPU seconds (user + system) of one run, output thrown away; the kernel's own accounting of the
+# finished process, to the microsecond (time(1) gives tens of milliseconds).
 measure() {
     python3 -c '
 import os, subprocess, sys
 child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 _, _, usage = os.wait4(child.pid, 0)
-print("%.6f %d" % (usage.ru_utime + usage.ru_stime, usage.ru_maxrss))' "$@"
+print("%.6f" % (usage.ru_utime + usage.ru_stime))' "$@"
 }
 
 median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# Peak resident kilobytes of one run, output thrown away. GNU time forks it from a small
+# process: a child of the Python above starts with Python's own 14 MB resident and the kernel
+# counts them in the child's peak, whatever the child itself holds.
+peak() {
+    /usr/bin/time -f %M -o "$work/peak" "$@" > /dev/null 2>&1
+    cat "$work/peak"
+}
+
 # ratio NAME FILE COMMAND...: the median ratio of the command's CPU time to `wc -w` of FILE.
 ratio() {
     local name=$1 file=$2
     shift 2
-    local ratios=() seconds=() memory=()
-    measure "$@" > /dev/null # warm-up
+    local ratios=() seconds=()
+    local kb
+    kb=$(peak "$@") # also the warm-up
     for ((i = 0; i < runs; i++)); do
-        read -r cpu kb < <(measure "$@")
+        read -r cpu _ < <(measure "$@")
         read -r anchor _ < <(measure wc -w "$file")
         ratios+=("$(awk -v a="$cpu" -v b="$anchor" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 0.001) }')")
         seconds+=("$cpu")
-        memory+=("$kb")
     done
     last_cpu=$(printf '%s\n' "${seconds[@]}" | median)
-    printf '| %s | %s | %.0f ms | %.0f MB |\n' "$name" \
+    printf '| %s | %s | %.0f ms | %.1f MB |\n' "$name" \
         "$(printf '%s\n' "${ratios[@]}" | median)" "$(awk -v s="$last_cpu" 'BEGIN { print s * 1000 }')" \
-        "$(printf '%s\n' "${memory[@]}" | median | awk '{ print $1 / 1024 }')"
+        "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')"
 }
 
 echo "text: $(wc -w < "$work/text") words, $(wc -c < "$work/text") bytes; $runs pairs per row"

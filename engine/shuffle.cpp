@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <vector>
@@ -26,7 +27,7 @@ constexpr int SNIPS_FETCHED_AHEAD = 16;
 std::vector<std::uint32_t> snipStarts(std::string_view text, int snipSize) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::bad_alloc();
-    const auto spaces = std::size_t(std::count(text.begin(), text.end(), ' '));
+    const std::size_t spaces = countSpaces(text);
     std::vector<std::uint32_t> starts;
     starts.reserve(spaces / std::size_t(snipSize) + 1);
     starts.push_back(0);
@@ -40,32 +41,40 @@ std::vector<std::uint32_t> snipStarts(std::string_view text, int snipSize) {
     return starts;
 }
 
-// Appends the snip of snipSize words at `start` and its closing space. Its words stand in the
-// text joined by single spaces, the closing one after them; the last snip runs to the end of
-// the text, and each word it lacks is an empty word after one more space.
-void appendSnip(std::string& result, std::string_view text, std::size_t start, int snipSize) {
+// Writes the snip of snipSize words at `start` and its closing space at `out`, and moves `out`
+// past them. Its words stand in the text joined by single spaces, the closing one after them;
+// the last snip runs to the end of the text, and each word it lacks is an empty word after one
+// more space.
+void writeSnip(char*& out, std::string_view text, std::size_t start, int snipSize) {
     std::size_t end = start;
-    for (int words = 0; words < snipSize; ++words) {
+    int words = 0;
+    for (; words < snipSize; ++words) {
         end = findSpace(text, end);
-        if (end == text.size()) {
-            result.append(text.substr(start));
-            result.append(std::size_t(snipSize - words), ' ');
-            return;
-        }
+        if (end == text.size())
+            break;
         ++end;
     }
-    result.append(text.substr(start, end - start));
+    std::memcpy(out, text.data() + start, end - start);
+    out += end - start;
+    for (; words < snipSize; ++words)
+        *out++ = ' ';
 }
 
-// Every word of the text in snips of snipSize words, the snips in random order, each followed by
-// one space; the last snip is filled up with empty words.
+// Appends every word of the text in snips of snipSize words, the snips in random order, each
+// followed by one space; the last snip is filled up with empty words. Every byte of the text is
+// in one snip, so the result grows by the text and the spaces the last snip adds, made room for
+// once and written in place.
 void appendShuffledSnips(std::string& result, std::string_view text, int snipSize,
                          RandomGenerator& generator) {
     std::vector<std::uint32_t> starts = snipStarts(text, snipSize);
+    const std::size_t spacesInLastSnip = countSpaces(text.substr(starts.back()));
+    const std::size_t written = result.size();
+    result.resize(written + text.size() + std::size_t(snipSize) - spacesInLastSnip);
+    char* out = result.data() + written;
     // The snips of a long text are read from places the caches have long since let go of.
     visitInShuffledOrder(
         generator, starts, SNIPS_FETCHED_AHEAD,
-        [&](std::uint32_t start) { appendSnip(result, text, start, snipSize); },
+        [&](std::uint32_t start) { writeSnip(out, text, start, snipSize); },
         [&](std::uint32_t start) { __builtin_prefetch(text.data() + start); });
 }
 

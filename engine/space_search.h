@@ -46,6 +46,18 @@ inline std::size_t findSpace(std::string_view text, std::size_t from) {
     return from;
 }
 
+// How many spaces the text holds.
+inline std::size_t countSpaces(std::string_view text) {
+    using namespace space_search;
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8)
+        count += std::size_t(__builtin_popcountll(spaceBits(eightBytesAt(text, at))));
+    for (; at < text.size(); ++at)
+        count += text[at] == ' ';
+    return count;
+}
+
 // The first of two spaces in a row at or after `from`, or the text's size when there is none.
 // The reads overlap by a byte, so a pair across two of them is seen.
 inline std::size_t findDoubleSpace(std::string_view text, std::size_t from) {
