@@ -25,10 +25,10 @@ int runOnInputArea(CommandRun& run, const AreaCommand& command, int failureStatu
         return EXIT_OK;
     }
     // Nothing is undone here: the text the command replaced and its result go before the
-    // area's text is copied out.
+    // area's text is taken out, shared with the area rather than copied.
     result.reset();
     area.exchangeUndoCopy(UndoContent());
-    run.output = plainTextOf(area);
+    run.sharedOutput = sharedPlainTextOf(area);
     return EXIT_OK;
 }
 

@@ -31,9 +31,9 @@ class MessageLog : public Dialogs {
 using AreaCommand = std::function<std::optional<std::string>(TextArea&, Dialogs&)>;
 
 // Runs the command on an in-memory text area holding the input as typed text. run.output gets
-// the result (--raw: as handed to the area; else the area's plain text afterwards) and
-// run.error the messages shown. Returns EXIT_OK, EXIT_NO_MEMORY when the command ran out of
-// memory, or failureStatus when it stopped otherwise.
+// the result as handed to the area with --raw, else run.sharedOutput the area's plain text
+// afterwards; run.error gets the messages shown. Returns EXIT_OK, EXIT_NO_MEMORY when the command
+// ran out of memory, or failureStatus when it stopped otherwise.
 int runOnInputArea(CommandRun& run, const AreaCommand& command,
                    int failureStatus = EXIT_CHECK_FAILED);
 

@@ -4,6 +4,7 @@
 #include "manual/program_arguments.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -72,7 +73,9 @@ struct CommandRun {
     bool raw = false;
     RandomGenerator generator;
     std::string output; // written to standard output as exact bytes
-    std::string error;  // written to standard error when not empty
+    // Written instead of `output` when set: a text an area holds, shared rather than copied.
+    std::shared_ptr<const std::string> sharedOutput;
+    std::string error; // written to standard error when not empty
 
     bool has(const std::string& name) const { return options.count(name) > 0; }
     std::string value(const std::string& name, const std::string& fallback) const;

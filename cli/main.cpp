@@ -147,7 +147,8 @@ int runCommand(const CommandSpec& command, int argc, char** argv) {
         if (readsInput(command))
             run.input = readInput(file);
         const int status = command.run(run);
-        std::fwrite(run.output.data(), 1, run.output.size(), stdout);
+        const std::string& output = run.sharedOutput ? *run.sharedOutput : run.output;
+        std::fwrite(output.data(), 1, output.size(), stdout);
         if (!run.error.empty())
             std::fprintf(stderr, run.error.back() == '\n' ? "%s" : "%s\n", run.error.c_str());
         return status;

@@ -44,11 +44,15 @@ class RandomGenerator {
 // draws (none for n <= 1). `expect` is shown the item standing `lookAhead` places further on,
 // which is nearly always the one visited there (a draw reaches at most MAX_VALUE places), so
 // that what the visit will read can be fetched from memory in time.
-template <typename Item, typename Visit, typename Expect>
-void visitInShuffledOrder(RandomGenerator& generator, std::vector<Item>& items, int lookAhead,
-                          Visit&& visit, Expect&& expect) {
+template <typename Items, typename Visit, typename Expect>
+void visitInShuffledOrder(RandomGenerator& generator, Items& items, int lookAhead, Visit&& visit,
+                          Expect&& expect) {
     const int n = int(items.size());
     for (int i = 0; i < n; ++i) {
+        // The farthest item a draw reaches from here on: fetched once before the draws read
+        // and write at random behind it.
+        if (i + RandomGenerator::MAX_VALUE + 64 < n)
+            __builtin_prefetch(&items[std::size_t(i + RandomGenerator::MAX_VALUE + 64)], 1);
         if (i + lookAhead < n)
             expect(items[std::size_t(i + lookAhead)]);
         if (i < n - 1)

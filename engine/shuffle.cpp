@@ -1,5 +1,6 @@
 #include "engine/shuffle.h"
 
+#include "engine/huge_page_allocator.h"
 #include "engine/space_search.h"
 #include "engine/text_command.h"
 #include "engine/text_model.h"
@@ -19,16 +20,20 @@ constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
 // How many snips ahead of the one being copied the text of a snip is fetched: enough to cover
 // a read from memory with the copying of the snips in between.
-constexpr int SNIPS_FETCHED_AHEAD = 16;
+constexpr int SNIPS_FETCHED_AHEAD = 64;
+
+// Read at random places, in a long text from more memory pages than the processor's address
+// cache holds.
+using SnipStarts = std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>>;
 
 // Where each snip starts in the text: at its start and after every snipSize-th space. The
 // starts alone, in 32 bits, are all the shuffle keeps of the text: a snip ends after its
 // snipSize-th space, which is found again when it is copied.
-std::vector<std::uint32_t> snipStarts(std::string_view text, int snipSize) {
+SnipStarts snipStarts(std::string_view text, int snipSize) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::bad_alloc();
     const std::size_t spaces = countSpaces(text);
-    std::vector<std::uint32_t> starts;
+    SnipStarts starts;
     starts.reserve(spaces / std::size_t(snipSize) + 1);
     starts.push_back(0);
     int wordsInSnip = 0;
@@ -66,7 +71,7 @@ void writeSnip(char*& out, std::string_view text, std::size_t start, int snipSiz
 // once and written in place.
 void appendShuffledSnips(std::string& result, std::string_view text, int snipSize,
                          RandomGenerator& generator) {
-    std::vector<std::uint32_t> starts = snipStarts(text, snipSize);
+    SnipStarts starts = snipStarts(text, snipSize);
     const std::size_t spacesInLastSnip = countSpaces(text.substr(starts.back()));
     const std::size_t written = result.size();
     result.resize(written + text.size() + std::size_t(snipSize) - spacesInLastSnip);

@@ -21,11 +21,12 @@ inline std::uint64_t eightBytesAt(std::string_view text, std::size_t at) {
     return bytes;
 }
 
+constexpr std::uint64_t ONES = 0x0101010101010101;
+
 // The high bit of each byte that is a space, exactly: no carry crosses a byte.
 inline std::uint64_t spaceBits(std::uint64_t bytes) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
     constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7F;
-    const std::uint64_t others = bytes ^ (ones * ' ');
+    const std::uint64_t others = bytes ^ (ONES * ' ');
     return ~(((others & lowBits) + lowBits) | others | lowBits);
 }
 
@@ -52,7 +53,8 @@ inline std::size_t countSpaces(std::string_view text) {
     std::size_t count = 0;
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8)
-        count += std::size_t(__builtin_popcountll(spaceBits(eightBytesAt(text, at))));
+        // One bit a space, the eighth of its byte: shifted down and summed in the top byte.
+        count += std::size_t(((spaceBits(eightBytesAt(text, at)) >> 7) * ONES) >> 56);
     for (; at < text.size(); ++at)
         count += text[at] == ' ';
     return count;
