@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace zv {
@@ -43,23 +44,52 @@ TrackIndexes indexTracks(const Tracks& tracks) {
 // The snips a weighted mix can pick from one track, by their first word. A pick's place is a
 // draw taken modulo the track's words and no draw passes RandomGenerator::MAX_VALUE, so only
 // the snips from the first MAX_VALUE + 1 words on can ever be picked: they are found once,
-// before the draws, and the rest of a longer track is never indexed.
-std::vector<std::string_view> pickableSnips(const TrackState& track) {
+// before the draws, and the rest of a longer track is never indexed. The picks read the table
+// at random places, so each snip is kept in eight bytes, as its place in the text and its
+// length, and the four tables stay in the processor's cache.
+class PickableSnips {
+  public:
+    PickableSnips() = default;
+    explicit PickableSnips(const TrackState& track);
+
+    std::size_t size() const { return snips_.size(); }
+    std::string_view operator[](std::size_t first) const {
+        const Snip snip = snips_[first];
+        return {text_ + snip.offset, snip.length};
+    }
+
+  private:
+    struct Snip {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+
+    const char* text_ = nullptr;
+    std::vector<Snip> snips_;
+};
+
+PickableSnips::PickableSnips(const TrackState& track) : text_(track.text.data()) {
     const int reachable = std::min(track.count, RandomGenerator::MAX_VALUE + 1);
-    const TextIndex words(leadingWords(track.text, reachable + track.snipSize - 1));
-    std::vector<std::string_view> snips(static_cast<std::size_t>(reachable));
-    for (int first = 0; first < reachable; ++first)
-        snips[std::size_t(first)] = snipAt(words, track.count, track.snipSize, first);
-    return snips;
+    const std::string_view stretch = leadingWords(track.text, reachable + track.snipSize - 1);
+    // Only a track of gigabytes of words passes this; every pick of such a word would too.
+    if (stretch.size() > std::numeric_limits<std::uint32_t>::max())
+        throw MixTooLarge(MAX_MIX_BYTES);
+    const TextIndex words(stretch);
+    snips_.resize(std::size_t(reachable));
+    for (int first = 0; first < reachable; ++first) {
+        const std::string_view snip = snipAt(words, track.count, track.snipSize, first);
+        snips_[std::size_t(first)] = {std::uint32_t(snip.data() - text_),
+                                      std::uint32_t(snip.size())};
+    }
 }
 
-using TrackSnips = std::array<std::vector<std::string_view>, TRACK_COUNT>;
+using TrackSnips = std::array<PickableSnips, TRACK_COUNT>;
 
 TrackSnips pickableSnipsOfTracks(const Tracks& tracks) {
     TrackSnips snips;
     for (int k = 0; k < TRACK_COUNT; ++k)
         if (tracks[k].trackOn)
-            snips[k] = pickableSnips(tracks[k]);
+            snips[k] = PickableSnips(tracks[k]);
     return snips;
 }
 
