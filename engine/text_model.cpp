@@ -1,6 +1,8 @@
 #include "engine/text_model.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace zv {
 
@@ -14,6 +16,33 @@ constexpr std::string_view SENTENCE_MARKS = ".!?";
 void appendPositions(std::vector<std::size_t>& positions, std::string_view text, char c) {
     for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
         positions.push_back(at);
+}
+
+// The first place at or after `from` (at least 1) that holds a space after a space, or the
+// text's size. Eight places are tested at once, each byte beside the one before it; the writes
+// of collapseSpaces stay below `from`, so the bytes read are the text's own.
+std::size_t secondSpaceFrom(std::string_view text, std::size_t from) {
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte is the lowest");
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7F;
+    // The high bit of each byte that is a space, of no other.
+    const auto spacesOf = [](std::uint64_t bytes) {
+        const std::uint64_t x = bytes ^ (ones * ' ');
+        return ~(((x & lowBits) + lowBits) | x | lowBits);
+    };
+    std::size_t at = from;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t here = 0;
+        std::uint64_t before = 0;
+        std::memcpy(&here, text.data() + at, 8);
+        std::memcpy(&before, text.data() + at - 1, 8);
+        if (const std::uint64_t pairs = spacesOf(here) & spacesOf(before))
+            return at + std::size_t(__builtin_ctzll(pairs) / 8);
+    }
+    for (; at < text.size(); ++at)
+        if (text[at] == ' ' && text[at - 1] == ' ')
+            return at;
+    return text.size();
 }
 
 } // namespace
@@ -59,18 +88,21 @@ std::string sentenceAt(std::string_view text, int position) {
 }
 
 std::string collapseSpaces(std::string text) {
-    // In place, a space after a space dropped: each run keeps one. Every byte is written and
-    // the next write goes over a dropped one, so the loop has no branch to mispredict however
-    // often the runs come (a mix's result has one after nearly every pick).
-    char* out = text.data();
-    bool afterSpace = false;
-    for (const char c : text) {
-        const bool space = c == ' ';
-        *out = c;
-        out += !(space && afterSpace);
-        afterSpace = space;
+    // In place: the stretches between the dropped spaces (each a space right after a space)
+    // move down whole, so the bytes are only looked at to find those spaces.
+    char* const bytes = text.data();
+    std::size_t kept = 0; // the text below `kept` is done, its bytes below `end`
+    std::size_t end = 0;
+    for (std::size_t dropped = secondSpaceFrom(text, 1); dropped < text.size();
+         dropped = secondSpaceFrom(text, dropped + 1)) {
+        if (end != kept)
+            std::memmove(bytes + end, bytes + kept, dropped - kept);
+        end += dropped - kept;
+        kept = dropped + 1;
     }
-    text.resize(std::size_t(out - text.data()));
+    if (end != kept)
+        std::memmove(bytes + end, bytes + kept, text.size() - kept);
+    text.resize(end + text.size() - kept);
     return text;
 }
 
