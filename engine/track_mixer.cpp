@@ -127,31 +127,63 @@ void appendSnip(Result& out, const TextIndex& words, int first, int snipSize) {
     }
 }
 
-// The track that owns each draw r, -1 for none: track k owns S(k - 1) < r <= S(k), where S
-// sums the faders of the switched-on tracks up to k. A draw of 0 belongs to no track.
-std::vector<int> drawOwners(const Tracks& tracks) {
-    std::vector<int> owners(std::size_t(totalFaders(tracks)) + 1, -1);
+// The track that chooses each value of a draw, -1 for none. The draw is reduced by the sum of
+// the faders to r, and track k owns S(k - 1) < r <= S(k), where S sums the faders of the
+// switched-on tracks up to k; an r of 0 belongs to no track. Every value is reduced once, here,
+// so a pick reads its track instead of dividing.
+std::vector<std::int8_t> tracksOfDraws(const Tracks& tracks) {
+    const int faders = totalFaders(tracks);
+    std::vector<std::int8_t> ofDraws(std::size_t(RandomGenerator::MAX_VALUE) + 1, -1);
+    if (faders == 0) // then no pick is drawn
+        return ofDraws;
+    std::vector<std::int8_t> owners(std::size_t(faders) + 1, -1);
     int below = 0;
     for (int k = 0; k < TRACK_COUNT; ++k) {
         if (!tracks[k].trackOn)
             continue;
-        std::fill_n(owners.begin() + below + 1, tracks[k].fader, k);
+        std::fill_n(owners.begin() + below + 1, tracks[k].fader, std::int8_t(k));
         below += tracks[k].fader;
     }
-    return owners;
+    for (int value = 0; value <= RandomGenerator::MAX_VALUE; ++value)
+        ofDraws[std::size_t(value)] = owners[std::size_t(reduceBySubtraction(value, faders))];
+    return ofDraws;
 }
+
+// A draw's remainder modulo n, found with a multiplication instead of a division. With
+// d = min(n, 2^15), which leaves every remainder of a draw below 2^15 as it is, and
+// m = 2^32 / d + 1 = (2^32 + e) / d for some e from 1 to d, draw * m / 2^32 is
+// draw / d + draw * e / (d * 2^32), and draw * e < 2^30 keeps the quotient's floor exact.
+class DrawRemainder {
+  public:
+    explicit DrawRemainder(int n = 1)
+        : divisor_(std::uint32_t(std::min(n, RandomGenerator::MAX_VALUE + 1))),
+          multiplier_((std::uint64_t(1) << 32) / divisor_ + 1) {}
+
+    int of(int draw) const {
+        const auto quotient = std::uint32_t((std::uint64_t(draw) * multiplier_) >> 32);
+        return int(std::uint32_t(draw) - quotient * divisor_);
+    }
+
+  private:
+    std::uint32_t divisor_;
+    std::uint64_t multiplier_;
+};
 
 // The picks of a weighted mix in order, each handed to `take` as the track it came from and
 // the first word of its snip, or as track -1 for a draw that chose no track (the pick is then
-// a lone space).
+// a lone space). The draws are those of RandomGenerator::drawReduced by the faders' sum and,
+// for a track, of drawRemainder by its words.
 template <typename Take>
 void drawPicks(const Tracks& tracks, RandomGenerator& generator, const Take& take) {
     const std::int64_t picks = totalWords(tracks);
-    const int faders = totalFaders(tracks);
-    const std::vector<int> owners = drawOwners(tracks);
+    const std::vector<std::int8_t> trackOfDraw = tracksOfDraws(tracks);
+    std::array<DrawRemainder, TRACK_COUNT> placeOfDraw;
+    for (int k = 0; k < TRACK_COUNT; ++k)
+        if (tracks[k].trackOn)
+            placeOfDraw[k] = DrawRemainder(tracks[k].count);
     for (std::int64_t n = 0; n < picks; ++n) {
-        const int k = owners[std::size_t(generator.drawReduced(faders))];
-        take(k, k < 0 ? 0 : generator.drawRemainder(tracks[k].count));
+        const int k = trackOfDraw[std::size_t(generator.rand())];
+        take(k, k < 0 ? 0 : placeOfDraw[k].of(generator.rand()));
     }
 }
 
