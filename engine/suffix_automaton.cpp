@@ -54,9 +54,11 @@ void SuffixAutomaton::extendByte(unsigned char byte) {
     const int current = int(states_.size());
     states_.emplace_back(states_[last_].length + 1, NONE);
     int p = last_;
-    while (p != NONE && transition(p, byte) == NONE) {
+    for (; p != NONE; p = states_[p].link) {
+        prefetchLinkOf(p);
+        if (transition(p, byte) != NONE)
+            break;
         addTransition(p, byte, current);
-        p = states_[p].link;
     }
     if (p == NONE) {
         states_[current].link = START;
@@ -66,15 +68,24 @@ void SuffixAutomaton::extendByte(unsigned char byte) {
             states_[current].link = q;
         } else {
             const int clone = cloneState(q, states_[p].length + 1, states_[q].link);
-            while (p != NONE && transition(p, byte) == q) {
+            for (; p != NONE; p = states_[p].link) {
+                prefetchLinkOf(p);
+                if (transition(p, byte) != q)
+                    break;
                 redirectTransition(p, byte, clone);
-                p = states_[p].link;
             }
             states_[q].link = clone;
             states_[current].link = clone;
         }
     }
     last_ = current;
+}
+
+// The states on the way of suffix links lie at random places: the read of the next one starts
+// while this one is searched and changed.
+void SuffixAutomaton::prefetchLinkOf(int state) const {
+    if (const int next = states_[state].link; next != NONE)
+        __builtin_prefetch(states_.data() + next);
 }
 
 const int* SuffixAutomaton::findTarget(const State& state, unsigned char byte) const {

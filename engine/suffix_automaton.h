@@ -57,6 +57,7 @@ class SuffixAutomaton {
     };
 
     void extendByte(unsigned char byte);
+    void prefetchLinkOf(int state) const;
     int transition(int state, unsigned char byte) const;
     void addTransition(int state, unsigned char byte, int target);
     void redirectTransition(int state, unsigned char byte, int target);
