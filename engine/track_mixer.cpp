@@ -45,17 +45,20 @@ TrackIndexes indexTracks(const Tracks& tracks) {
 // draw taken modulo the track's words and no draw passes RandomGenerator::MAX_VALUE, so only
 // the snips from the first MAX_VALUE + 1 words on can ever be picked: they are found once,
 // before the draws, and the rest of a longer track is never indexed. The picks read the table
-// at random places, so each snip is kept in eight bytes, as its place in the text and its
-// length, and the four tables stay in the processor's cache.
+// at random places, so each snip is kept in eight bytes, as its place in the stretch of text it
+// lies in and its length, and the four tables stay in the processor's cache. The stretch is
+// copied with PIECE bytes more, so that a snip can be read in whole pieces.
 class PickableSnips {
   public:
+    static constexpr std::size_t PIECE = 32;
+
     PickableSnips() = default;
     explicit PickableSnips(const TrackState& track);
 
     std::size_t size() const { return snips_.size(); }
     std::string_view operator[](std::size_t first) const {
         const Snip snip = snips_[first];
-        return {text_ + snip.offset, snip.length};
+        return {stretch_.data() + snip.offset, snip.length};
     }
 
   private:
@@ -64,21 +67,23 @@ class PickableSnips {
         std::uint32_t length;
     };
 
-    const char* text_ = nullptr;
+    std::string stretch_;
     std::vector<Snip> snips_;
 };
 
-PickableSnips::PickableSnips(const TrackState& track) : text_(track.text.data()) {
+PickableSnips::PickableSnips(const TrackState& track) {
     const int reachable = std::min(track.count, RandomGenerator::MAX_VALUE + 1);
     const std::string_view stretch = leadingWords(track.text, reachable + track.snipSize - 1);
     // Only a track of gigabytes of words passes this; every pick of such a word would too.
     if (stretch.size() > std::numeric_limits<std::uint32_t>::max())
         throw MixTooLarge(MAX_MIX_BYTES);
-    const TextIndex words(stretch);
+    stretch_.reserve(stretch.size() + PIECE);
+    stretch_.append(stretch).append(PIECE, ' ');
+    const TextIndex words(std::string_view(stretch_).substr(0, stretch.size()));
     snips_.resize(std::size_t(reachable));
     for (int first = 0; first < reachable; ++first) {
         const std::string_view snip = snipAt(words, track.count, track.snipSize, first);
-        snips_[std::size_t(first)] = {std::uint32_t(snip.data() - text_),
+        snips_[std::size_t(first)] = {std::uint32_t(snip.data() - stretch_.data()),
                                       std::uint32_t(snip.size())};
     }
 }
@@ -210,14 +215,18 @@ std::string mixWithoutFilter(const Tracks& tracks, const TrackSnips& snips,
     SizeCheck size(MAX_MIX_BYTES);
     drawPicks(tracks, rehearsal,
               [&](int k, int first) { size.grow(pickOf(tracks, snips, k, first).size()); });
-    std::string result(size.size(), ' ');
+    // Each pick is copied in whole pieces, which may write up to a piece past its end: the next
+    // pick, or the room past the result's end, takes those bytes.
+    std::string result(size.size() + PickableSnips::PIECE, ' ');
     char* out = result.data();
     drawPicks(tracks, generator, [&](int k, int first) {
         const Pick pick = pickOf(tracks, snips, k, first);
-        // The result is all spaces to begin with: a pick's space is already in place.
-        std::memcpy(out, pick.snip.data(), pick.snip.size());
+        for (std::size_t at = 0; at < pick.snip.size(); at += PickableSnips::PIECE)
+            std::memcpy(out + at, pick.snip.data() + at, PickableSnips::PIECE);
+        out[pick.snip.size()] = ' ';
         out += pick.size();
     });
+    result.resize(size.size());
     return result;
 }
 

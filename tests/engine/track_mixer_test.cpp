@@ -316,6 +316,10 @@ TEST(TrackMixer, TracksLongerThanTheDrawsReachAgreeWithAPlainMix) {
     std::mt19937 random(5);
     const std::vector<std::string> distinct;
     const std::vector<std::string> few = {"a", "b", "ab", "ba", "a.", "b!", ""};
+    // Words whose snips end at every place of a 32-byte piece, and run over several.
+    std::vector<std::string> longer;
+    for (int length = 0; length <= 70; ++length)
+        longer.push_back(std::string(std::size_t(length), char('a' + length % 26)));
     const struct {
         const char* name;
         Tracks tracks;
@@ -326,6 +330,11 @@ TEST(TrackMixer, TracksLongerThanTheDrawsReachAgreeWithAPlainMix) {
                      on(wordsOfTrack(32768, distinct, random), 100, 4, true),
                      on(wordsOfTrack(32769, distinct, random), 120, 3),
                      on(wordsOfTrack(50000, distinct, random), 200, 1)}),
+         false},
+        {"words of up to 70 bytes",
+         makeTracks({on(wordsOfTrack(33000, longer, random), 90, 1),
+                     on(wordsOfTrack(20000, longer, random), 60, 3, true),
+                     on(wordsOfTrack(300, longer, random), 150, 4)}),
          false},
         {"few words, filtered",
          makeTracks({on(wordsOfTrack(32769, few, random), 70, 4),
