@@ -14,12 +14,12 @@ namespace zv {
 // text built piece by piece can be searched after every piece without rescanning it.
 //
 // The text may hold millions of bytes of any kind, so transitions are kept compactly, and close
-// to their state, since walking the automaton is a chain of memory reads. Most states have at most
-// three edges, and a state's first three, which most often are the edges its walks take, live
-// inside it. A state with more owns a block of a shared pool for the rest, holding each edge's
-// byte beside its target, so the read that finds the byte brings the target too; blocks hold a
-// power of two of edges, and a full block moves to one twice its size and is
-// left for reuse. The start state's edges are a table of all 256 bytes. The states and the pool
+// to their state, since walking the automaton is a chain of memory reads. A state's first three
+// edges live inside it, and most states have no more; a walk that takes one of them reads no
+// other memory. A state with more owns a block of a shared pool for the rest, holding each
+// edge's byte beside its target, so the read that finds the byte brings the target too; blocks
+// hold a power of two of edges, and a full block moves to one twice its size and is left for
+// reuse. The start state's edges are a table of all 256 bytes. The states and the pool
 // are large arrays read at random places, kept on huge pages where the kernel allows.
 class SuffixAutomaton {
   public:
