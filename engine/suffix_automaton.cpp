@@ -54,9 +54,11 @@ void SuffixAutomaton::extendByte(unsigned char byte) {
     const int current = int(states_.size());
     states_.emplace_back(states_[last_].length + 1, NONE);
     int p = last_;
-    while (p != NONE && transition(p, byte) == NONE) {
+    for (; p != NONE; p = states_[p].link) {
+        prefetchLinkOf(p);
+        if (transition(p, byte) != NONE)
+            break;
         addTransition(p, byte, current);
-        p = states_[p].link;
     }
     if (p == NONE) {
         states_[current].link = START;
@@ -66,9 +68,11 @@ void SuffixAutomaton::extendByte(unsigned char byte) {
             states_[current].link = q;
         } else {
             const int clone = cloneState(q, states_[p].length + 1, states_[q].link);
-            while (p != NONE && transition(p, byte) == q) {
+            for (; p != NONE; p = states_[p].link) {
+                prefetchLinkOf(p);
+                if (transition(p, byte) != q)
+                    break;
                 redirectTransition(p, byte, clone);
-                p = states_[p].link;
             }
             states_[q].link = clone;
             states_[current].link = clone;
@@ -77,16 +81,22 @@ void SuffixAutomaton::extendByte(unsigned char byte) {
     last_ = current;
 }
 
+// The states on the way of suffix links lie at random places: the read of the next one starts
+// while this one is searched and changed.
+void SuffixAutomaton::prefetchLinkOf(int state) const {
+    if (const int next = states_[state].link; next != NONE)
+        __builtin_prefetch(states_.data() + next);
+}
+
 const int* SuffixAutomaton::findTarget(const State& state, unsigned char byte) const {
-    if (state.edges <= INLINE_EDGES) {
-        for (int i = 0; i < state.edges; ++i)
-            if (state.bytes[i] == byte)
-                return &state.targets[i];
+    for (int i = 0; i < std::min(int(state.edges), INLINE_EDGES); ++i)
+        if (state.bytes[i] == byte)
+            return &state.targets[i];
+    if (state.edges <= INLINE_EDGES)
         return nullptr;
-    }
-    // Blocks beyond the start state hold a few edges: a plain scan finds the byte.
+    // The rest, few beyond the start state, are scanned in their block.
     const Edge* block = edges_.data() + state.block;
-    for (const Edge* edge = block; edge != block + state.edges; ++edge)
+    for (const Edge* edge = block; edge != block + (state.edges - INLINE_EDGES); ++edge)
         if (edge->byte == byte)
             return &edge->target;
     return nullptr;
@@ -113,22 +123,21 @@ void SuffixAutomaton::addTransition(int state, unsigned char byte, int target) {
         s.bytes[s.edges] = byte;
         s.targets[s.edges] = target;
     } else {
-        if (s.edges == INLINE_EDGES || s.edges == capacityFor(s.edges))
-            moveEdgesToBlock(s, capacityFor(s.edges + 1));
-        edges_[std::size_t(s.block + s.edges)] = {byte, target};
+        const int overflow = s.edges - INLINE_EDGES;
+        if (overflow == 0 || overflow == capacityFor(overflow))
+            moveOverflowToBlock(s, capacityFor(overflow + 1));
+        edges_[std::size_t(s.block + overflow)] = {byte, target};
     }
     ++s.edges;
 }
 
-// Gives a state that is out of room a block of `capacity` edges holding the edges it has.
-void SuffixAutomaton::moveEdgesToBlock(State& state, int capacity) {
+// Gives a state whose block is full, or that has none yet, a block of `capacity` edges holding
+// the edges its old block held.
+void SuffixAutomaton::moveOverflowToBlock(State& state, int capacity) {
     const int block = allocateBlock(capacity);
-    if (state.edges <= INLINE_EDGES) {
-        for (int i = 0; i < state.edges; ++i)
-            edges_[std::size_t(block + i)] = {state.bytes[i], state.targets[i]};
-    } else {
-        std::copy_n(edges_.begin() + state.block, state.edges, edges_.begin() + block);
-        releaseBlock(state.block, state.edges);
+    if (const int overflow = state.edges - INLINE_EDGES; overflow > 0) {
+        std::copy_n(edges_.begin() + state.block, overflow, edges_.begin() + block);
+        releaseBlock(state.block, overflow);
     }
     state.block = block;
 }
@@ -144,10 +153,10 @@ int SuffixAutomaton::cloneState(int original, int length, int link) {
     State clone = states_[original];
     clone.length = length;
     clone.link = link;
-    if (clone.edges > INLINE_EDGES) {
-        const State& from = states_[original];
-        clone.block = allocateBlock(capacityFor(from.edges));
-        std::copy_n(edges_.begin() + from.block, from.edges, edges_.begin() + clone.block);
+    if (const int overflow = clone.edges - INLINE_EDGES; overflow > 0) {
+        clone.block = allocateBlock(capacityFor(overflow));
+        std::copy_n(edges_.begin() + states_[original].block, overflow,
+                    edges_.begin() + clone.block);
     }
     states_.push_back(clone);
     return int(states_.size()) - 1;

@@ -14,11 +14,12 @@ namespace zv {
 // text built piece by piece can be searched after every piece without rescanning it.
 //
 // The text may hold millions of bytes of any kind, so transitions are kept compactly, and close
-// to their state, since walking the automaton is a chain of memory reads. Most states have at most
-// three edges: those live inside the state. A state with more owns a block of a shared pool that
-// holds each edge's byte beside its target, so the read that finds the byte brings the target
-// too; blocks hold a power of two of edges, and a full block moves to one twice its size and is
-// left for reuse. The start state's edges are a table of all 256 bytes. The states and the pool
+// to their state, since walking the automaton is a chain of memory reads. A state's first three
+// edges live inside it, and most states have no more; a walk that takes one of them reads no
+// other memory. A state with more owns a block of a shared pool for the rest, holding each
+// edge's byte beside its target, so the read that finds the byte brings the target too; blocks
+// hold a power of two of edges, and a full block moves to one twice its size and is left for
+// reuse. The start state's edges are a table of all 256 bytes. The states and the pool
 // are large arrays read at random places, kept on huge pages where the kernel allows.
 class SuffixAutomaton {
   public:
@@ -41,8 +42,8 @@ class SuffixAutomaton {
     struct alignas(32) State {
         int length;      // of the longest string this state stands for
         int link;        // suffix link
-        int block = 0;   // with more than INLINE_EDGES edges: their first slot in the pool
-        short edges = 0; // its block, if any, holds capacityFor(edges) edges
+        int block = 0;   // with more than INLINE_EDGES edges: the first slot of the rest
+        short edges = 0; // its block, if any, holds capacityFor(edges - INLINE_EDGES) edges
         unsigned char bytes[INLINE_EDGES] = {};
         int targets[INLINE_EDGES] = {};
 
@@ -57,6 +58,7 @@ class SuffixAutomaton {
     };
 
     void extendByte(unsigned char byte);
+    void prefetchLinkOf(int state) const;
     int transition(int state, unsigned char byte) const;
     void addTransition(int state, unsigned char byte, int target);
     void redirectTransition(int state, unsigned char byte, int target);
@@ -64,7 +66,7 @@ class SuffixAutomaton {
     // Where the target of `byte` is stored, or nullptr.
     int* findTarget(State& state, unsigned char byte);
     const int* findTarget(const State& state, unsigned char byte) const;
-    void moveEdgesToBlock(State& state, int capacity);
+    void moveOverflowToBlock(State& state, int capacity);
     int allocateBlock(int capacity);
     void releaseBlock(int block, int capacity);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace zv {
@@ -37,6 +39,63 @@ TrackIndexes indexTracks(const Tracks& tracks) {
         if (tracks[k].trackOn)
             indexes[k].emplace(tracks[k].text);
     return indexes;
+}
+
+// The snips a weighted mix can pick from one track, by their first word. A pick's place is a
+// draw taken modulo the track's words and no draw passes RandomGenerator::MAX_VALUE, so only
+// the snips from the first MAX_VALUE + 1 words on can ever be picked: they are found once,
+// before the draws, and the rest of a longer track is never indexed. The picks read the table
+// at random places, so each snip is kept in eight bytes, as its place in the stretch of text it
+// lies in and its length, and the four tables stay in the processor's cache. The stretch is
+// copied with PIECE bytes more, so that a snip can be read in whole pieces.
+class PickableSnips {
+  public:
+    static constexpr std::size_t PIECE = 32;
+
+    PickableSnips() = default;
+    explicit PickableSnips(const TrackState& track);
+
+    std::size_t size() const { return snips_.size(); }
+    std::string_view operator[](std::size_t first) const {
+        const Snip snip = snips_[first];
+        return {stretch_.data() + snip.offset, snip.length};
+    }
+
+  private:
+    struct Snip {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+
+    std::string stretch_;
+    std::vector<Snip> snips_;
+};
+
+PickableSnips::PickableSnips(const TrackState& track) {
+    const int reachable = std::min(track.count, RandomGenerator::MAX_VALUE + 1);
+    const std::string_view stretch = leadingWords(track.text, reachable + track.snipSize - 1);
+    // Only a track of gigabytes of words passes this; every pick of such a word would too.
+    if (stretch.size() > std::numeric_limits<std::uint32_t>::max())
+        throw MixTooLarge(MAX_MIX_BYTES);
+    stretch_.reserve(stretch.size() + PIECE);
+    stretch_.append(stretch).append(PIECE, ' ');
+    const TextIndex words(std::string_view(stretch_).substr(0, stretch.size()));
+    snips_.resize(std::size_t(reachable));
+    for (int first = 0; first < reachable; ++first) {
+        const std::string_view snip = snipAt(words, track.count, track.snipSize, first);
+        snips_[std::size_t(first)] = {std::uint32_t(snip.data() - stretch_.data()),
+                                      std::uint32_t(snip.size())};
+    }
+}
+
+using TrackSnips = std::array<PickableSnips, TRACK_COUNT>;
+
+TrackSnips pickableSnipsOfTracks(const Tracks& tracks) {
+    TrackSnips snips;
+    for (int k = 0; k < TRACK_COUNT; ++k)
+        if (tracks[k].trackOn)
+            snips[k] = PickableSnips(tracks[k]);
+    return snips;
 }
 
 // Stands in for the result where only its length matters: it counts the bytes appended and
@@ -73,58 +132,101 @@ void appendSnip(Result& out, const TextIndex& words, int first, int snipSize) {
     }
 }
 
-// The track that owns draw r: track k owns S(k - 1) < r <= S(k), where S sums the faders of
-// the switched-on tracks up to k. A draw of 0 belongs to no track.
-int trackOwningDraw(const Tracks& tracks, int r) {
+// The track that chooses each value of a draw, -1 for none. The draw is reduced by the sum of
+// the faders to r, and track k owns S(k - 1) < r <= S(k), where S sums the faders of the
+// switched-on tracks up to k; an r of 0 belongs to no track. Every value is reduced once, here,
+// so a pick reads its track instead of dividing.
+std::vector<std::int8_t> tracksOfDraws(const Tracks& tracks) {
+    const int faders = totalFaders(tracks);
+    std::vector<std::int8_t> ofDraws(std::size_t(RandomGenerator::MAX_VALUE) + 1, -1);
+    if (faders == 0) // then no pick is drawn
+        return ofDraws;
+    std::vector<std::int8_t> owners(std::size_t(faders) + 1, -1);
     int below = 0;
     for (int k = 0; k < TRACK_COUNT; ++k) {
         if (!tracks[k].trackOn)
             continue;
-        const int above = below + tracks[k].fader;
-        if (below < r && r <= above)
-            return k;
-        below = above;
+        std::fill_n(owners.begin() + below + 1, tracks[k].fader, std::int8_t(k));
+        below += tracks[k].fader;
     }
-    return -1;
+    for (int value = 0; value <= RandomGenerator::MAX_VALUE; ++value)
+        ofDraws[std::size_t(value)] = owners[std::size_t(reduceBySubtraction(value, faders))];
+    return ofDraws;
 }
+
+// A draw's remainder modulo n, found with a multiplication instead of a division. With
+// d = min(n, 2^15), which leaves every remainder of a draw below 2^15 as it is, and
+// m = 2^32 / d + 1 = (2^32 + e) / d for some e from 1 to d, draw * m / 2^32 is
+// draw / d + draw * e / (d * 2^32), and draw * e < 2^30 keeps the quotient's floor exact.
+class DrawRemainder {
+  public:
+    explicit DrawRemainder(int n = 1)
+        : divisor_(std::uint32_t(std::min(n, RandomGenerator::MAX_VALUE + 1))),
+          multiplier_((std::uint64_t(1) << 32) / divisor_ + 1) {}
+
+    int of(int draw) const {
+        const auto quotient = std::uint32_t((std::uint64_t(draw) * multiplier_) >> 32);
+        return int(std::uint32_t(draw) - quotient * divisor_);
+    }
+
+  private:
+    std::uint32_t divisor_;
+    std::uint64_t multiplier_;
+};
 
 // The picks of a weighted mix in order, each handed to `take` as the track it came from and
-// its snip, or as -1 and an empty snip for a draw that chose no track (the pick is then a
-// lone space). A track's snip is a view into its text.
+// the first word of its snip, or as track -1 for a draw that chose no track (the pick is then
+// a lone space). The draws are those of RandomGenerator::drawReduced by the faders' sum and,
+// for a track, of drawRemainder by its words.
 template <typename Take>
-void drawPicks(const Tracks& tracks, const TrackIndexes& indexes, RandomGenerator& generator,
-               const Take& take) {
+void drawPicks(const Tracks& tracks, RandomGenerator& generator, const Take& take) {
     const std::int64_t picks = totalWords(tracks);
-    const int faders = totalFaders(tracks);
+    const std::vector<std::int8_t> trackOfDraw = tracksOfDraws(tracks);
+    std::array<DrawRemainder, TRACK_COUNT> placeOfDraw;
+    for (int k = 0; k < TRACK_COUNT; ++k)
+        if (tracks[k].trackOn)
+            placeOfDraw[k] = DrawRemainder(tracks[k].count);
     for (std::int64_t n = 0; n < picks; ++n) {
-        const int k = trackOwningDraw(tracks, generator.drawReduced(faders));
-        if (k < 0)
-            take(k, std::string_view());
-        else
-            take(k, pickFromTrack(*indexes[k], tracks[k].count, tracks[k].snipSize, generator));
+        const int k = trackOfDraw[std::size_t(generator.rand())];
+        take(k, k < 0 ? 0 : placeOfDraw[k].of(generator.rand()));
     }
 }
 
-// Appends a pick: the snip with its space, or a lone space for a draw that chose no track.
-template <typename Result>
-void appendPick(Result& out, const Tracks& tracks, int track, std::string_view snip) {
-    out.append(snip);
-    if (track < 0 || !tracks[track].glue)
-        out += ' ';
+// The pick of track k from word `first` on: the snip, and a space unless the track is glued;
+// a lone space for a draw that chose no track.
+struct Pick {
+    std::string_view snip;
+    bool spaced;
+
+    std::size_t size() const { return snip.size() + std::size_t(spaced); }
+};
+
+Pick pickOf(const Tracks& tracks, const TrackSnips& snips, int k, int first) {
+    if (k < 0)
+        return {std::string_view(), true};
+    return {snips[k][std::size_t(first)], !tracks[k].glue};
 }
 
-std::string mixWithoutFilter(const Tracks& tracks, const TrackIndexes& indexes,
+std::string mixWithoutFilter(const Tracks& tracks, const TrackSnips& snips,
                              RandomGenerator& generator) {
     // The draws are made twice, on a copy first, so a result too large is refused before
     // anything is allocated, and the one that fits is allocated once.
     RandomGenerator rehearsal = generator;
     SizeCheck size(MAX_MIX_BYTES);
-    drawPicks(tracks, indexes, rehearsal,
-              [&](int k, std::string_view snip) { appendPick(size, tracks, k, snip); });
-    std::string result;
-    result.reserve(size.size());
-    drawPicks(tracks, indexes, generator,
-              [&](int k, std::string_view snip) { appendPick(result, tracks, k, snip); });
+    drawPicks(tracks, rehearsal,
+              [&](int k, int first) { size.grow(pickOf(tracks, snips, k, first).size()); });
+    // Each pick is copied in whole pieces, which may write up to a piece past its end: the next
+    // pick, or the room past the result's end, takes those bytes.
+    std::string result(size.size() + PickableSnips::PIECE, ' ');
+    char* out = result.data();
+    drawPicks(tracks, generator, [&](int k, int first) {
+        const Pick pick = pickOf(tracks, snips, k, first);
+        for (std::size_t at = 0; at < pick.snip.size(); at += PickableSnips::PIECE)
+            std::memcpy(out + at, pick.snip.data() + at, PickableSnips::PIECE);
+        out[pick.snip.size()] = ' ';
+        out += pick.size();
+    });
+    result.resize(size.size());
     return result;
 }
 
@@ -142,25 +244,26 @@ std::size_t mostFilteredBytes(const Tracks& tracks) {
 // before, from the same place of the same track, is answered at once, before it is copied: it
 // was either appended then or dropped because the result held it, and the result only grows,
 // so it holds it still. So each place of a track is copied and searched at most once.
-std::string mixWithFilter(const Tracks& tracks, const TrackIndexes& indexes,
+std::string mixWithFilter(const Tracks& tracks, const TrackSnips& snips,
                           RandomGenerator& generator) {
     std::array<std::vector<bool>, TRACK_COUNT> pickedAt;
     for (int k = 0; k < TRACK_COUNT; ++k)
-        pickedAt[k].resize(tracks[k].text.size() + 1);
+        pickedAt[k].resize(snips[k].size());
     SuffixAutomaton searchable;
     searchable.reserve(std::min(mostFilteredBytes(tracks), MAX_FILTERED_MIX_BYTES));
     SizeCheck size(MAX_FILTERED_MIX_BYTES);
     std::string result;
     std::string pick;
-    drawPicks(tracks, indexes, generator, [&](int k, std::string_view snip) {
+    drawPicks(tracks, generator, [&](int k, int first) {
         if (k >= 0) {
-            const std::size_t start = std::size_t(snip.data() - tracks[k].text.data());
-            if (pickedAt[k][start])
+            if (pickedAt[k][std::size_t(first)])
                 return;
-            pickedAt[k][start] = true;
+            pickedAt[k][std::size_t(first)] = true;
         }
-        pick.clear();
-        appendPick(pick, tracks, k, snip);
+        const Pick drawn = pickOf(tracks, snips, k, first);
+        pick.assign(drawn.snip);
+        if (drawn.spaced)
+            pick += ' ';
         if (searchable.contains(pick))
             return;
         size.grow(pick.size());
@@ -180,23 +283,21 @@ TrackState switchedOnTrack(std::string text, int fader, int snipSize, bool glue)
     return {true, fader, std::move(text), count, snipSize, glue};
 }
 
-std::string_view pickFromTrack(const TextIndex& words, int count, int snipSize,
-                               RandomGenerator& generator) {
-    const int p = generator.drawRemainder(count);
+std::string_view snipAt(const TextIndex& words, int count, int snipSize, int first) {
     // Words are separated by single spaces, so consecutive words joined by one space are the
     // stretch of the text from the first word's start to the last word's end.
-    const std::string_view first = words.word(p);
-    const std::string_view last = words.word(std::min(p + snipSize, count) - 1);
-    return {first.data(), std::size_t(last.data() + last.size() - first.data())};
+    const std::string_view firstWord = words.word(first);
+    const std::string_view lastWord = words.word(std::min(first + snipSize, count) - 1);
+    return {firstWord.data(), std::size_t(lastWord.data() + lastWord.size() - firstWord.data())};
 }
 
 std::optional<std::string> mixTracks(const Tracks& tracks, bool filterRepeats,
                                      RandomGenerator& generator) {
     if (totalWords(tracks) > 0 && totalFaders(tracks) == 0)
         return std::nullopt;
-    const TrackIndexes indexes = indexTracks(tracks);
-    return filterRepeats ? mixWithFilter(tracks, indexes, generator)
-                         : mixWithoutFilter(tracks, indexes, generator);
+    const TrackSnips snips = pickableSnipsOfTracks(tracks);
+    return filterRepeats ? mixWithFilter(tracks, snips, generator)
+                         : mixWithoutFilter(tracks, snips, generator);
 }
 
 namespace {

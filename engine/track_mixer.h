@@ -40,10 +40,9 @@ struct MixTooLarge : std::length_error {
 // A switched-on track with its word count filled in.
 TrackState switchedOnTrack(std::string text, int fader, int snipSize, bool glue);
 
-// A snip of up to `snipSize` consecutive words from a random word onward (one draw), never
-// running past the last of the track's `count` words. The snip is a view into the track's text.
-std::string_view pickFromTrack(const TextIndex& words, int count, int snipSize,
-                               RandomGenerator& generator);
+// The snip of up to `snipSize` consecutive words from word `first` onward, never running past
+// the last of the track's `count` words: a view into the indexed text.
+std::string_view snipAt(const TextIndex& words, int count, int snipSize, int first);
 
 // The weighted random mix: as many picks as the tracks have words, each from a track chosen with
 // the faders as odds. With `filterRepeats` a pick that the result already contains is dropped.

@@ -1,8 +1,10 @@
 #include "engine/random_generator.h"
 #include "engine/text_model.h"
+#include "literal_algorithms.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace zv {
@@ -86,6 +88,25 @@ TEST(TextModel, CollapseSpaces) {
     EXPECT_EQ(collapseSpaces(" \n "), " \n ");
     EXPECT_EQ(collapseSpaces("\t  \t"), "\t \t");
     EXPECT_EQ(collapseSpaces(""), "");
+}
+
+// Runs of every length begun at every place of an eight-byte word, alone and beside a second
+// run, among letters and among lone spaces and line feeds.
+TEST(TextModel, CollapseSpacesAtEveryPlace) {
+    for (const std::string& filler :
+         {std::string(37, 'x'), std::string("a b\tc \nd e  f g h i j k")}) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            for (std::size_t run = 1; run <= 11; ++run) {
+                std::string text = filler;
+                text.insert(at, run, ' ');
+                ASSERT_EQ(collapseSpaces(text), literal::collapseSpaces(text))
+                    << "run " << run << " at " << at;
+                text.insert(std::min(at + run + 1 + at % 9, text.size()), 1 + at % 3, ' ');
+                ASSERT_EQ(collapseSpaces(text), literal::collapseSpaces(text))
+                    << "runs " << run << " and " << 1 + at % 3 << " at " << at;
+            }
+        }
+    }
 }
 
 TEST(TextModel, MinimumText) {

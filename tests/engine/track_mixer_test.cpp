@@ -5,6 +5,8 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <sstream>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -116,11 +118,9 @@ std::set<std::string> resultsOverSeeds(const Tracks& tracks, bool filterRepeats)
 TEST(TrackMixer, PicksSnipsThatStopAtTheTracksEnd) {
     const std::string text = "w0 w1 w2 w3 w4";
     const TextIndex words(text);
-    RandomGenerator generator;
-    generator.srand(seedWhoseFirstDraw([](int draw) { return draw % 5 == 3; }));
-    EXPECT_EQ(pickFromTrack(words, 5, 3, generator), "w3 w4");
-    generator.srand(seedWhoseFirstDraw([](int draw) { return draw % 5 == 1; }));
-    EXPECT_EQ(pickFromTrack(words, 5, 3, generator), "w1 w2 w3");
+    EXPECT_EQ(snipAt(words, 5, 3, 3), "w3 w4");
+    EXPECT_EQ(snipAt(words, 5, 3, 1), "w1 w2 w3");
+    EXPECT_EQ(snipAt(words, 5, 3, 4), "w4");
 }
 
 TEST(TrackMixer, WeightedMixResultsOverSeeds) {
@@ -248,6 +248,110 @@ TEST(TrackMixer, AgreesWithTheLiteralMixes) {
         ++compared;
     }
     EXPECT_GT(compared, 2000);
+}
+
+// The weighted mix made the plain way of the literal one, with each track split into its words
+// beforehand, so that tracks of tens of thousands of words take no hours.
+std::string plainMixOfSplitTracks(const Tracks& tracks, bool filterRepeats,
+                                  RandomGenerator& generator) {
+    std::vector<std::vector<std::string>> words(TRACK_COUNT);
+    int n = 0, t = 0;
+    for (int k = 0; k < TRACK_COUNT; ++k) {
+        if (!tracks[k].trackOn)
+            continue;
+        std::stringstream text(tracks[k].text);
+        for (std::string word; std::getline(text, word, ' ');)
+            words[k].push_back(word);
+        if (tracks[k].text.empty() || tracks[k].text.back() == ' ')
+            words[k].emplace_back();
+        n += int(words[k].size());
+        t += tracks[k].fader;
+    }
+    std::string result;
+    for (int pickNumber = 0; pickNumber < n; ++pickNumber) {
+        int r = generator.rand();
+        while (r > t)
+            r = r - t;
+        std::string pick = " ";
+        int s = 0;
+        for (int k = 0; k < TRACK_COUNT; ++k) {
+            const TrackState& track = tracks[k];
+            if (!track.trackOn)
+                continue;
+            if (s < r && r <= s + track.fader) {
+                const int w = int(words[k].size());
+                int p = generator.rand();
+                while (p >= w)
+                    p = p - w;
+                pick = words[k][p];
+                for (int i = 1; i <= track.snipSize - 1 && p + i < w; ++i)
+                    pick += " " + words[k][p + i];
+                if (!track.glue)
+                    pick += " ";
+            }
+            s += track.fader;
+        }
+        if (filterRepeats && result.find(pick) != std::string::npos)
+            continue;
+        result += pick;
+    }
+    return result;
+}
+
+// `count` words drawn from `vocabulary`, or all different ("w0 w1 w2 ...") without one.
+std::string wordsOfTrack(int count, const std::vector<std::string>& vocabulary,
+                         std::mt19937& random) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += i ? " " : "";
+        text +=
+            vocabulary.empty() ? "w" + std::to_string(i) : vocabulary[random() % vocabulary.size()];
+    }
+    return text;
+}
+
+// Tracks of more words than a draw reaches (no draw passes 32767), around that bound and far
+// past it: a pick never starts past the reach, yet its snip runs on into the words after it.
+TEST(TrackMixer, TracksLongerThanTheDrawsReachAgreeWithAPlainMix) {
+    std::mt19937 random(5);
+    const std::vector<std::string> distinct;
+    const std::vector<std::string> few = {"a", "b", "ab", "ba", "a.", "b!", ""};
+    // Words whose snips end at every place of a 32-byte piece, and run over several.
+    std::vector<std::string> longer;
+    for (int length = 0; length <= 70; ++length)
+        longer.push_back(std::string(std::size_t(length), char('a' + length % 26)));
+    const struct {
+        const char* name;
+        Tracks tracks;
+        bool filterRepeats;
+    } cases[] = {
+        {"all words different",
+         makeTracks({on(wordsOfTrack(32767, distinct, random), 40, 2),
+                     on(wordsOfTrack(32768, distinct, random), 100, 4, true),
+                     on(wordsOfTrack(32769, distinct, random), 120, 3),
+                     on(wordsOfTrack(50000, distinct, random), 200, 1)}),
+         false},
+        {"words of up to 70 bytes",
+         makeTracks({on(wordsOfTrack(33000, longer, random), 90, 1),
+                     on(wordsOfTrack(20000, longer, random), 60, 3, true),
+                     on(wordsOfTrack(300, longer, random), 150, 4)}),
+         false},
+        {"few words, filtered",
+         makeTracks({on(wordsOfTrack(32769, few, random), 70, 4),
+                     on(wordsOfTrack(40000, few, random), 200, 2, true)}),
+         true},
+    };
+    for (const auto& c : cases) {
+        for (std::uint32_t seed : {1u, 2024u}) {
+            RandomGenerator fast, plain;
+            fast.srand(seed);
+            plain.srand(seed);
+            ASSERT_EQ(mixTracks(c.tracks, c.filterRepeats, fast).value(),
+                      plainMixOfSplitTracks(c.tracks, c.filterRepeats, plain))
+                << c.name << " seed " << seed;
+            EXPECT_EQ(fast.rand(), plain.rand()) << c.name; // the same draws were made
+        }
+    }
 }
 
 // "a a a ... a": `count` one-letter words.
