@@ -15,7 +15,10 @@ std::optional<std::string> displayDocumentOf(std::string_view html, const FontDe
 bool displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
     const FontDescription font = area.chosenFont();
     const SystemLook look = area.systemLook();
-    if (std::optional<std::string> text = convertedTextOfTagFree(html)) {
+    std::optional<std::string> text;
+    if (area.keepsConvertedText())
+        text = convertedTextOfTagFree(html);
+    if (text) {
         // Text without tags always converts; the area writes the document if it needs it. The
         // document holds nothing but the shown text, so the shown text converts to the same
         // one when it reads as itself: no tag (a carriage return dropped between "<" and a
