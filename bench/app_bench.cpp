@@ -7,6 +7,7 @@
 #include "app/tracks/track_window.h"
 #include "support/fake_dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -44,6 +45,9 @@ struct Window {
         QApplication::processEvents();
     }
     QtTextArea& area() { return frame->form().textArea(); }
+    // The area may lay out a long new text a piece at a time while the program waits for
+    // input; a timed step includes laying out all of it.
+    void finishLayout() { area().document()->documentLayout()->documentSize(); }
 
     QTemporaryDir home;
     RandomGenerator generator;
@@ -68,8 +72,10 @@ BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
 void BM_RichTextRoundTrip(benchmark::State& state) {
     Window window;
     window.area().setPlainText(wordsOfProse(int(state.range(0))));
-    for (auto _ : state)
+    for (auto _ : state) {
         window.area().setRtf(window.area().rtf());
+        window.finishLayout();
+    }
 }
 BENCHMARK(BM_RichTextRoundTrip)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -83,6 +89,7 @@ void BM_ShuffleOfHundredThousandWords(benchmark::State& state) {
         window.area().selectAll();
         state.ResumeTiming();
         window.frame->form().runCommand(ids::SHUFFLE);
+        window.finishLayout();
     }
 }
 BENCHMARK(BM_ShuffleOfHundredThousandWords)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -102,6 +109,7 @@ void runCommandOnTenThousandWords(benchmark::State& state, int id,
         window.area().selectAll();
         state.ResumeTiming();
         window.frame->form().runCommand(id);
+        window.finishLayout();
     }
 }
 

@@ -15,7 +15,10 @@ std::optional<std::string> displayDocumentOf(std::string_view html, const FontDe
 bool displayHtml(TextArea& area, std::string_view html, SelectFirst select) {
     const FontDescription font = area.chosenFont();
     const SystemLook look = area.systemLook();
-    if (std::optional<std::string> text = convertedTextOfTagFree(html)) {
+    std::optional<std::string> text;
+    if (area.keepsConvertedText())
+        text = convertedTextOfTagFree(html);
+    if (text) {
         // Text without tags always converts; the area writes the document if it needs it. The
         // document holds nothing but the shown text, so it is written from the shown text alone,
         // without a copy of the fragment, unless the shown text holds a tag (a carriage return

@@ -33,6 +33,9 @@ class TextArea {
                                   const std::function<std::string()>& writeConverted) {
         setConvertedRtf(writeConverted());
     }
+    // Whether setConvertedText may keep the plain text it is handed. An area that always takes
+    // the written document is handed it the long way, and the plain text is never worked out.
+    virtual bool keepsConvertedText() const { return true; }
     // The plain text the RTF reader would give of rtf(), when the area has it at hand without
     // writing and reading RTF; null when it has not. The area may share the text it holds.
     virtual std::shared_ptr<const std::string> plainTextAtHand() const { return nullptr; }

@@ -8,13 +8,20 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace zv {
 namespace {
+
+// Screens of text beside the scroll bar beyond which the text surely needs the bar: laid out
+// without it, it takes more than a screen.
+constexpr int SURELY_SCROLLED = 8;
 
 Colour colourOf(const QColor& colour) {
     return rgb(colour.red(), colour.green(), colour.blue());
@@ -29,7 +36,36 @@ std::string QtTextArea::rtf() const {
 }
 
 void QtTextArea::setRtf(const std::string& rtf) {
-    replaceContent(*document(), importRtf(rtf));
+    const StyledDocument styled = importRtf(rtf);
+    const bool scrolled = verticalScrollBar()->isVisible();
+    {
+        // The layout keeps the emptied document to itself when the area shows a scroll bar:
+        // told of it, the area would drop the bar, lay the new text out at the width without
+        // one, and then twice more when the bar came back. Told only of the new text, it lays a
+        // long text out once, at the width beside the bar it keeps.
+        const QSignalBlocker quietLayout(scrolled ? document()->documentLayout() : nullptr);
+        document()->clear();
+    }
+    replaceContent(*document(), styled);
+    // A text that needs the bar beside it but might fit the width without it is shown as an
+    // area that had dropped its bar shows it: the bar only where the text laid out that wide
+    // does not fit. Beside the bar a text takes fewer than five times the lines it takes
+    // without it (any two lines beside the bar hold more than that width, a line without the
+    // bar less than twice it): one taller than SURELY_SCROLLED screens keeps the bar.
+    // The area is told of the emptied document as a clear would have told it, even where its
+    // layout took in the new text without changing size.
+    if (scrolled && verticalScrollBar()->isVisible() &&
+        document()->size().height() <= SURELY_SCROLLED * viewport()->height()) {
+        document()->clear();
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        emit layout->documentSizeChanged(layout->documentSize());
+        replaceContent(*document(), styled);
+    }
+}
+
+UndoContent QtTextArea::contentAsUndoCopy() const {
+    auto content = std::make_shared<const StyledDocument>(styledDocumentOf(*document()));
+    return UndoContent(std::function<std::string()>([content] { return writeRtf(*content); }));
 }
 
 void QtTextArea::selectAll() {

@@ -16,6 +16,10 @@ class QtTextArea : public QTextEdit, public TextArea {
 
     std::string rtf() const override;
     void setRtf(const std::string& rtf) override;
+    // The area lays out every document it is given.
+    bool keepsConvertedText() const override { return false; }
+    // Keeps the content as a styled document and writes its RTF only when the copy is read.
+    UndoContent contentAsUndoCopy() const override;
     void selectAll() override;
     void scrollToTop() override;
     std::vector<std::string> displayLines() const override;

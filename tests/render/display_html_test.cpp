@@ -25,6 +25,7 @@ class RecordingArea : public TextArea {
     void selectAll() override { calls += "select;"; }
     void scrollToTop() override { calls += "scroll;"; }
     std::vector<std::string> displayLines() const override { return {}; }
+    bool keepsConvertedText() const override { return keepsText; }
     SystemLook systemLook() const override { return look; }
     FontDescription chosenFont() const override {
         return chosen ? *chosen : TextArea::chosenFont();
@@ -34,6 +35,7 @@ class RecordingArea : public TextArea {
     std::optional<FontDescription> chosen;
     std::string content = "old";
     std::string calls;
+    bool keepsText = true;
 };
 
 TEST(DisplayHtml, SelectsThenReplacesTheContentInTheGuiFont) {
@@ -157,10 +159,15 @@ TEST(DisplayHtml, TextWithoutTagsShowsAsItsConvertedDocument) {
         ASSERT_EQ(shown.displayLines(), longWay.displayLines()) << html;
         ASSERT_EQ(shown.rtf(), longWay.rtf()) << html;
 
-        RecordingArea streamed;
-        streamed.chosen = font;
-        displayHtml(streamed, html);
-        ASSERT_EQ(streamed.content, *document) << html;
+        // Whether or not the area would keep the shown text, it is given the same document.
+        for (const bool keepsText : {true, false}) {
+            RecordingArea streamed;
+            streamed.chosen = font;
+            streamed.keepsText = keepsText;
+            displayHtml(streamed, html);
+            ASSERT_EQ(streamed.content, *document) << html;
+            ASSERT_EQ(streamed.calls, "select;set;") << html;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/main_window/control_ids.h"
 #include "engine/text_area_operations.h"
+#include "render/rtf_writer.h"
 #include "support/pdf_contents.h"
 
 #include <QClipboard>
@@ -292,6 +293,44 @@ TEST_F(CommandTest, NewPutsTheOldTextOnTheClipboardAndUndoBringsItBack) {
     EXPECT_EQ(text(), "old words");
     form().runCommand(ids::UNDO);
     EXPECT_EQ(text(), "old words");
+}
+
+// Each edit command that stores the undo copy, run on a text with looks, bold and colours,
+// a control character and a stretch without white space among them: undo brings back that very
+// text, looks included, and the command run again gives what it gave the first time.
+TEST_F(CommandTest, UndoAfterEachEditCommandBringsBackTheTextWithItsLooks) {
+    CharFormat bold;
+    bold.face = "Courier";
+    bold.sizeHalfPoints = 28;
+    bold.bold = true;
+    CharFormat red = bold;
+    red.bold = false;
+    red.textColour = rgb(255, 0, 0);
+    StyledDocument styled;
+    styled.append("bold words\x01 ", bold);
+    styled.append(std::string(1500, 'x') + " red\tend", red);
+    styled.startParagraph();
+    styled.append("second paragraph", bold);
+    writeFile(home_.path() + "/open.txt", "words opened from a file");
+    dialogs().openPath = home_.path() + "/open.txt";
+    dialogs().font = QFont("Times New Roman", 14);
+    dialogs().discardChoice = DiscardChoice::Discard;
+    for (const int command : {ids::FONT, ids::CUT, ids::PASTE, ids::FILE_NEW, ids::OPEN}) {
+        area().setRtf(writeRtf(styled));
+        const std::string before = area().rtf();
+        std::string after;
+        for (int run = 0; run < 2; ++run) {
+            QApplication::clipboard()->setText("pasted words");
+            focusTextArea();
+            area().selectAll();
+            form().runCommand(command);
+            if (run == 0)
+                after = area().rtf();
+            EXPECT_EQ(area().rtf(), after) << command;
+            form().runCommand(ids::UNDO);
+            EXPECT_EQ(area().rtf(), before) << command;
+        }
+    }
 }
 
 TEST_F(CommandTest, UndoBeforeAnyCommandKeepsTheTypedText) {

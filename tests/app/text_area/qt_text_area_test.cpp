@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -120,6 +121,46 @@ TEST(QtTextArea, ScrollToTopShowsTheFirstLine) {
     area.scrollToTop();
     EXPECT_LT(area.cursorRect().top(), area.viewport()->height());
     EXPECT_EQ(area.textCursor().position(), 0);
+}
+
+// A text of `count` words of varied lengths, a paragraph every `paragraph` words.
+std::string wordsOf(int count, int paragraph) {
+    static const char* const words[] = {"a", "cut-up", "of", "sentences,", "snipped", "here"};
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += std::string(words[i % 6]) + (i % paragraph == paragraph - 1 ? "\n" : " ");
+    return text;
+}
+
+// A new text replacing a long one is laid out, and its scroll bar shown or not, as in an area
+// that was empty before: texts around the height of the area, where the width beside the bar
+// and the width without it can wrap a text to either side of the area's height, and long ones.
+TEST(QtTextArea, ANewTextIsLaidOutAsInAnAreaThatWasEmpty) {
+    std::vector<std::string> texts = {"", std::string(3000, 'x'), wordsOf(20000, 80)};
+    for (int count = 0; count < 400; count += 3)
+        texts.push_back(wordsOf(count, count % 2 ? 1000 : 9));
+    for (int count = 0; count < 2000; count += 40)
+        texts.push_back(wordsOf(count, 1000));
+    const std::string longText =
+        writeRtf(StyledDocument::fromPlainText(wordsOf(5000, 50), plain()));
+    QtTextArea area;
+    QtTextArea emptied;
+    for (QtTextArea* each : {&area, &emptied}) {
+        each->resize(220, 160);
+        each->show();
+    }
+    for (const std::string& text : texts) {
+        const std::string rtf = writeRtf(StyledDocument::fromPlainText(text, plain()));
+        area.setRtf(longText);
+        ASSERT_TRUE(area.verticalScrollBar()->isVisible());
+        area.setRtf(rtf);
+        emptied.clear();
+        emptied.setRtf(rtf);
+        EXPECT_EQ(area.verticalScrollBar()->isVisible(), emptied.verticalScrollBar()->isVisible())
+            << text;
+        EXPECT_EQ(area.document()->size(), emptied.document()->size()) << text;
+        EXPECT_EQ(area.displayLines(), emptied.displayLines()) << text;
+    }
 }
 
 // A text that wraps in a fixed column of 20 characters or in a window 150 pixels wide.
