@@ -1,0 +1,85 @@
+#include "db/word_numbering.h"
+
+#include <cstring>
+
+namespace zv {
+
+namespace {
+
+constexpr std::uint32_t NO_NUMBER = UINT32_MAX;
+
+// Eight bytes at a time, each block multiplied into the state: words are short, and a general
+// byte hash spends more on its set-up than on them.
+std::uint64_t hashOf(std::string_view text) {
+    constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ull;
+    std::uint64_t state = text.size() * MULTIPLIER;
+    const auto mix = [&state](std::uint64_t block) {
+        state = (state ^ block) * MULTIPLIER;
+        state ^= state >> 29;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t block = 0;
+        std::memcpy(&block, text.data() + at, 8);
+        mix(block);
+    }
+    if (at < text.size()) {
+        std::uint64_t block = 0;
+        std::memcpy(&block, text.data() + at, text.size() - at);
+        mix(block);
+    }
+    return state ^ (state >> 32);
+}
+
+} // namespace
+
+std::uint32_t WordNumbering::number(std::string_view text) {
+    if (2 * (spans_.size() + 1) > slots_.size())
+        grow();
+    const std::uint64_t hash = hashOf(text);
+    const std::size_t slot = slotOf(text, hash);
+    if (slots_[slot].number != NO_NUMBER)
+        return slots_[slot].number;
+    const auto number = std::uint32_t(spans_.size());
+    spans_.push_back(Span{letters_.size(), text.size()});
+    letters_ += text;
+    slots_[slot] = Slot{number, std::uint32_t(hash)};
+    return number;
+}
+
+std::optional<std::uint32_t> WordNumbering::find(std::string_view text) const {
+    if (slots_.empty())
+        return std::nullopt;
+    const std::uint32_t number = slots_[slotOf(text, hashOf(text))].number;
+    if (number == NO_NUMBER)
+        return std::nullopt;
+    return number;
+}
+
+std::string_view WordNumbering::text(std::uint32_t number) const {
+    return std::string_view(letters_).substr(spans_[number].start, spans_[number].size);
+}
+
+// The slot that holds the text, or the free slot where it would go.
+std::size_t WordNumbering::slotOf(std::string_view text, std::uint64_t hash) const {
+    std::size_t slot = hash & mask_;
+    while (slots_[slot].number != NO_NUMBER &&
+           !(slots_[slot].hash == std::uint32_t(hash) && this->text(slots_[slot].number) == text))
+        slot = (slot + 1) & mask_;
+    return slot;
+}
+
+// Doubles the table and places every text again.
+void WordNumbering::grow() {
+    slots_.assign(slots_.empty() ? 1024 : 2 * slots_.size(), Slot{NO_NUMBER, 0});
+    mask_ = slots_.size() - 1;
+    for (std::uint32_t number = 0; number < spans_.size(); ++number) {
+        const std::uint64_t hash = hashOf(text(number));
+        std::size_t slot = hash & mask_;
+        while (slots_[slot].number != NO_NUMBER)
+            slot = (slot + 1) & mask_;
+        slots_[slot] = Slot{number, std::uint32_t(hash)};
+    }
+}
+
+} // namespace zv
