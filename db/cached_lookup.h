@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,14 +25,12 @@ template <class Key> class CachedLookup {
     // Throws DatabaseError when the statement cannot be prepared (a missing table, say).
     CachedLookup(WordDatabase& database, const std::string& sql)
         : statement_(database.prepare(sql)) {}
-    // The lookup of a column by the text of another, which can also learn many keys at once.
+    // The lookup of a column by the text of another, which can also read many keys at once.
     CachedLookup(WordDatabase& database, KeyedColumn column)
         : statement_(database.prepare(column.lookupSql())), database_(&database),
           column_(std::move(column)) {}
 
     const std::string& operator()(const Key& key) {
-        if (const std::string* learned = learnedAnswer(key))
-            return *learned;
         if (const std::string* known = answers_.find(key))
             return *known;
         try {
@@ -46,37 +43,24 @@ template <class Key> class CachedLookup {
     }
 
     // Whether the answer for `key` is kept (asked before, without a database error).
-    bool remembers(const Key& key) { return learnedAnswer(key) || answers_.find(key) != nullptr; }
+    bool remembers(const Key& key) { return answers_.find(key) != nullptr; }
 
-    // Past some thousands of keys one read of the whole table costs less than asking each key:
-    // the keys are then answered all at once, as asking them would answer them. When the table
-    // cannot be read so, or when there are fewer, they are asked one by one as they come.
-    void learn(WordNumbering keys) {
+    // The answers of many keys by their numbers, as asking them would answer them, read in one
+    // pass over the table: past some thousands of keys that costs less than asking each. Nothing
+    // when there are fewer, or when the table cannot be read so; the keys are then asked one
+    // by one.
+    std::optional<std::vector<std::string>> answersAtOnce(const WordNumbering& keys) {
         if (!column_ || keys.size() < KEYS_WORTH_A_WHOLE_READ)
-            return;
-        if (std::optional<std::vector<std::string>> answers =
-                readAnswers(*database_, *column_, keys)) {
-            learnedKeys_ = std::move(keys);
-            learnedAnswers_ = std::move(*answers);
-        }
+            return std::nullopt;
+        return readAnswers(*database_, *column_, keys);
     }
 
   private:
     static constexpr std::size_t KEYS_WORTH_A_WHOLE_READ = 4000;
 
-    const std::string* learnedAnswer(const Key& key) const {
-        if constexpr (std::is_convertible_v<const Key&, std::string_view>) {
-            if (const std::optional<std::uint32_t> number = learnedKeys_.find(key))
-                return &learnedAnswers_[*number];
-        }
-        return nullptr;
-    }
-
     WordStatement statement_;
     WordDatabase* database_ = nullptr;
     std::optional<KeyedColumn> column_;
-    WordNumbering learnedKeys_;
-    std::vector<std::string> learnedAnswers_;
     // A long text asks some tens of thousands of words, most of them many times.
     FlatHashMap<Key, std::string> answers_;
 };

@@ -1,17 +1,19 @@
 #include "db/word_numbering.h"
 
 #include <cstring>
+#include <utility>
 
 namespace zv {
 
 namespace {
 
 constexpr std::uint32_t NO_NUMBER = UINT32_MAX;
+constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ull; // 2^64 divided by the golden ratio
 
 // Eight bytes at a time, each block multiplied into the state: words are short, and a general
-// byte hash spends more on its set-up than on them.
+// byte hash spends more on its set-up than on them. The high half is folded into the low half,
+// which alone places a text in the table.
 std::uint64_t hashOf(std::string_view text) {
-    constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ull;
     std::uint64_t state = text.size() * MULTIPLIER;
     const auto mix = [&state](std::uint64_t block) {
         state = (state ^ block) * MULTIPLIER;
@@ -62,23 +64,27 @@ std::string_view WordNumbering::text(std::uint32_t number) const {
 
 // The slot that holds the text, or the free slot where it would go.
 std::size_t WordNumbering::slotOf(std::string_view text, std::uint64_t hash) const {
-    std::size_t slot = hash & mask_;
+    std::size_t slot = std::uint32_t(hash) & mask_;
     while (slots_[slot].number != NO_NUMBER &&
            !(slots_[slot].hash == std::uint32_t(hash) && this->text(slots_[slot].number) == text))
         slot = (slot + 1) & mask_;
     return slot;
 }
 
-// Doubles the table and places every text again.
+// Doubles the table and places every text again where the low half of its hash, kept in its
+// slot, puts it.
 void WordNumbering::grow() {
-    slots_.assign(slots_.empty() ? 1024 : 2 * slots_.size(), Slot{NO_NUMBER, 0});
+    const std::size_t size = slots_.empty() ? 1024 : 2 * slots_.size();
+    const std::vector<Slot> old =
+        std::exchange(slots_, std::vector<Slot>(size, Slot{NO_NUMBER, 0}));
     mask_ = slots_.size() - 1;
-    for (std::uint32_t number = 0; number < spans_.size(); ++number) {
-        const std::uint64_t hash = hashOf(text(number));
-        std::size_t slot = hash & mask_;
+    for (const Slot& moved : old) {
+        if (moved.number == NO_NUMBER)
+            continue;
+        std::size_t slot = moved.hash & mask_;
         while (slots_[slot].number != NO_NUMBER)
             slot = (slot + 1) & mask_;
-        slots_[slot] = Slot{number, std::uint32_t(hash)};
+        slots_[slot] = moved;
     }
 }
 

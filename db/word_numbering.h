@@ -27,7 +27,7 @@ class WordNumbering {
   private:
     struct Slot {
         std::uint32_t number;
-        std::uint32_t hash; // the low half of the text's hash, compared before the text
+        std::uint32_t hash; // the low half of the text's hash: its place, compared before the text
     };
     struct Span {
         std::size_t start;

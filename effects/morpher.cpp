@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace zv {
@@ -22,7 +21,7 @@ constexpr char SYNONYM_SEPARATOR = '|';
 // from (none: the word stays as it is), and the marks and the plural "s" put around it.
 struct WordPlan {
     std::size_t marks = 0;        // where its prefix, then its suffix, stand in the pieces
-    std::size_t firstSynonym = 0; // in the plans' synonym list
+    std::size_t firstSynonym = 0; // in the plans' list of synonyms
     int synonymCount = 0;
     std::uint8_t prefixSize = 0; // each strip mark is split off at most once
     std::uint8_t suffixSize = 0;
@@ -31,39 +30,53 @@ struct WordPlan {
     bool settled = true;
 };
 
+// A lookup's answer: the synonyms of a key, and whether they are kept for its next lookup.
+struct Found {
+    const std::string* synonyms;
+    bool remembered;
+};
+
 // The plans of a text's words and the pieces they are put together from, side by side: the
 // marks around each word, and each list of synonyms split into its items once.
 class WordPlans {
   public:
-    // The plan of a word whose marks are split off.
-    WordPlan plan(WordMarks marks, SynonymLookup& synonyms) {
-        if (!isPlainWord(marks.core))
-            return {};
+    // The plan of a plain word between `prefix` and `suffix`: the synonyms of its core
+    // (lookUp(false)), or else those of the core without its last character (lookUp(true)),
+    // the last character whatever it is ("walked" is tried again as "walke"), and an "s" put
+    // back on the synonym when that character was one.
+    template <class LookUp>
+    WordPlan plan(std::string_view prefix, std::string_view suffix, bool coreEndsInS,
+                  LookUp lookUp) {
         WordPlan plan;
-        const std::string* list = &synonyms(marks.core);
-        plan.settled = synonyms.remembers(marks.core);
-        if (list->empty()) {
-            // The last character goes whatever it is: "walked" is tried again as "walke".
-            plan.plural = !marks.core.empty() && marks.core.back() == 's';
-            if (!marks.core.empty())
-                marks.core.pop_back();
-            list = &synonyms(marks.core);
-            plan.settled = plan.settled && synonyms.remembers(marks.core);
+        Found found = lookUp(false);
+        plan.settled = found.remembered;
+        if (found.synonyms->empty()) {
+            plan.plural = coreEndsInS;
+            found = lookUp(true);
+            plan.settled = plan.settled && found.remembered;
         }
-        if (!list->empty()) {
+        if (!found.synonyms->empty()) {
             plan.marks = pieces_.size();
-            plan.prefixSize = std::uint8_t(marks.prefix.size());
-            plan.suffixSize = std::uint8_t(marks.suffix.size());
-            pieces_ += marks.prefix;
-            pieces_ += marks.suffix;
+            plan.prefixSize = std::uint8_t(prefix.size());
+            plan.suffixSize = std::uint8_t(suffix.size());
+            pieces_ += prefix;
+            pieces_ += suffix;
             plan.firstSynonym = synonyms_.size();
-            plan.synonymCount = addSynonyms(*list);
+            plan.synonymCount = addSynonyms(*found.synonyms);
         }
         return plan;
     }
 
+    // The plan of a word as it stands in the text, its lookups asked of `synonyms`.
     WordPlan plan(std::string_view word, SynonymLookup& synonyms) {
-        return plan(splitWordMarks(word), synonyms);
+        const WordMarks marks = splitWordMarks(word);
+        if (!isPlainWord(marks.core))
+            return {};
+        const std::string& core = marks.core;
+        return plan(marks.prefix, marks.suffix, endsInS(core), [&](bool shorter) {
+            const std::string key(shorter ? withoutLastCharacter(core) : core);
+            return Found{&synonyms(key), synonyms.remembers(key)};
+        });
     }
 
     // The word as its plan makes it; one draw when it has synonyms.
@@ -75,10 +88,17 @@ class WordPlans {
         }
         const std::string_view pieces = pieces_;
         out += pieces.substr(plan.marks, plan.prefixSize);
-        out += synonym(plan.firstSynonym + chooseItem(plan.synonymCount, generator));
+        const Span& item = synonyms_[plan.firstSynonym + chooseItem(plan.synonymCount, generator)];
+        out += pieces.substr(item.start, item.size);
         if (plan.plural)
             out += 's';
         out += pieces.substr(plan.marks + plan.prefixSize, plan.suffixSize);
+    }
+
+    static bool endsInS(std::string_view core) { return !core.empty() && core.back() == 's'; }
+
+    static std::string_view withoutLastCharacter(std::string_view core) {
+        return core.substr(0, core.empty() ? 0 : core.size() - 1);
     }
 
   private:
@@ -87,17 +107,16 @@ class WordPlans {
         std::size_t size;
     };
 
-    // The items of the list (the texts between its separators); how many there are.
+    // Keeps the items of the list (the texts between its separators); how many there are.
     int addSynonyms(std::string_view list) {
         const std::size_t start = pieces_.size();
         pieces_ += list;
-        int items = 0;
-        for (std::size_t from = start;; ++items) {
+        for (std::size_t from = start, items = 1;; ++items) {
             const std::size_t end = pieces_.find(SYNONYM_SEPARATOR, from);
             const std::size_t stop = end == std::string::npos ? pieces_.size() : end;
             synonyms_.push_back(Span{from, stop - from});
             if (end == std::string::npos)
-                return items + 1;
+                return int(items);
             from = end + 1;
         }
     }
@@ -110,10 +129,6 @@ class WordPlans {
             return 0;
         }
         return std::max(generator.drawReduced(items), 1) - 1;
-    }
-
-    std::string_view synonym(std::size_t item) const {
-        return std::string_view(pieces_).substr(synonyms_[item].start, synonyms_[item].size);
     }
 
     std::string pieces_;
@@ -129,6 +144,57 @@ template <class Visit> void forEachWord(std::string_view text, Visit visit) {
             return;
         start = end + 1;
     }
+}
+
+// A distinct word of the text that asks the database: its marks and the keys of its lookups,
+// gathered before the first is asked.
+struct PlainWord {
+    std::uint32_t number;
+    std::uint32_t core;
+    std::uint32_t shorterCore;
+    std::size_t marks; // its prefix, then its suffix, in the marks of all
+    std::uint8_t prefixSize;
+    std::uint8_t suffixSize;
+    bool coreEndsInS;
+};
+
+// The plan of every distinct word of the text, by number.
+std::vector<WordPlan> planWords(const WordNumbering& words, WordPlans& plans,
+                                SynonymLookup& synonyms) {
+    std::vector<PlainWord> plainWords;
+    std::string allMarks;
+    WordNumbering keys;
+    for (std::uint32_t number = 0; number < words.size(); ++number) {
+        const std::string_view word = words.text(number);
+        if (!passesStopWordTest(word))
+            continue;
+        const WordMarks marks = splitWordMarks(word);
+        if (!isPlainWord(marks.core))
+            continue;
+        plainWords.push_back(PlainWord{number, keys.number(marks.core),
+                                       keys.number(WordPlans::withoutLastCharacter(marks.core)),
+                                       allMarks.size(), std::uint8_t(marks.prefix.size()),
+                                       std::uint8_t(marks.suffix.size()),
+                                       WordPlans::endsInS(marks.core)});
+        allMarks += marks.prefix;
+        allMarks += marks.suffix;
+    }
+    // Tens of thousands of keys are read from the table at once, a few asked one by one.
+    const std::optional<std::vector<std::string>> answers = synonyms.answersAtOnce(keys);
+    const auto lookUp = [&](std::uint32_t key) {
+        if (answers)
+            return Found{&(*answers)[key], true};
+        const std::string text(keys.text(key));
+        return Found{&synonyms(text), synonyms.remembers(text)};
+    };
+    std::vector<WordPlan> planOf(words.size());
+    const std::string_view marks = allMarks;
+    for (const PlainWord& word : plainWords)
+        planOf[word.number] = plans.plan(
+            marks.substr(word.marks, word.prefixSize),
+            marks.substr(word.marks + word.prefixSize, word.suffixSize), word.coreEndsInS,
+            [&](bool shorter) { return lookUp(shorter ? word.shorterCore : word.core); });
+    return planOf;
 }
 
 } // namespace
@@ -152,28 +218,8 @@ std::string morphText(std::string_view text, SynonymLookup& synonyms, RandomGene
     // Prose has a space every five or six bytes; room reserved and never used is never touched.
     numbers.reserve(text.size() / 4);
     forEachWord(text, [&](std::string_view word) { numbers.push_back(words.number(word)); });
-
-    // The lookups the words will ask, known before the first is asked: many of them are read
-    // from the table at once.
-    std::vector<std::optional<WordMarks>> marks(words.size());
-    WordNumbering keys;
-    for (std::uint32_t number = 0; number < words.size(); ++number) {
-        const std::string_view word = words.text(number);
-        if (!passesStopWordTest(word))
-            continue;
-        const std::string& core = marks[number].emplace(splitWordMarks(word)).core;
-        if (isPlainWord(core)) {
-            keys.number(core);
-            keys.number(std::string_view(core).substr(0, core.empty() ? 0 : core.size() - 1));
-        }
-    }
-    synonyms.learn(std::move(keys));
     WordPlans plans;
-    std::vector<WordPlan> planOf(words.size());
-    for (std::uint32_t number = 0; number < words.size(); ++number)
-        if (marks[number])
-            planOf[number] = plans.plan(std::move(*marks[number]), synonyms);
-    marks = {};
+    std::vector<WordPlan> planOf = planWords(words, plans, synonyms);
 
     std::string output;
     output.reserve(text.size() + text.size() / 4);

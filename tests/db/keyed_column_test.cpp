@@ -95,9 +95,8 @@ TEST_F(KeyedColumnTest, NothingIsReadWhereTheColumnDoesNotCompareItsBytes) {
     EXPECT_EQ(readAnswers(utf16, {"words", "WORD", "ANSWER"}, numbered({"a"})), std::nullopt);
 }
 
-// Many keys are learned in one read: what the table held then is what the lookup answers
-// afterwards, for every key, though none was asked before the table changed.
-TEST_F(KeyedColumnTest, ALookupLearnsManyKeysInOneRead) {
+// Many keys are read at once, as asking each would answer them; a few are left to be asked.
+TEST_F(KeyedColumnTest, ALookupReadsManyKeysAtOnce) {
     database.runStatement("CREATE TABLE wordlist(ID integer primary key,WORD text,SYNONYMS text)");
     database.runStatement("INSERT INTO wordlist(WORD,SYNONYMS) WITH RECURSIVE n(i) AS (SELECT 1 "
                           "UNION ALL SELECT i + 1 FROM n WHERE i < 20000) SELECT 'w' || i, "
@@ -107,17 +106,11 @@ TEST_F(KeyedColumnTest, ALookupLearnsManyKeysInOneRead) {
     std::vector<std::string> keys;
     for (int i = 0; i < 30000; i += 3)
         keys.push_back("w" + std::to_string(i));
-    const std::vector<std::string> before = askedOneByOne(column, keys);
-
     CachedLookup<std::string> lookup(database, column);
-    lookup.learn(numbered(keys));
-    database.runStatement("UPDATE wordlist SET SYNONYMS = 'changed'");
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_TRUE(lookup.remembers(keys[i])) << keys[i];
-        EXPECT_EQ(lookup(keys[i]), before[i]) << keys[i];
-    }
-    // A key it did not learn is still asked.
-    EXPECT_EQ(lookup("w1"), "changed");
+    const std::optional<std::vector<std::string>> answers = lookup.answersAtOnce(numbered(keys));
+    ASSERT_TRUE(answers);
+    EXPECT_EQ(*answers, askedOneByOne(column, keys));
+    EXPECT_EQ(lookup.answersAtOnce(numbered({"w1", "w2"})), std::nullopt);
 }
 
 } // namespace
