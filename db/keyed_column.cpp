@@ -15,13 +15,14 @@ readAnswers(WordDatabase& database, const KeyedColumn& column, const WordNumberi
     std::vector<std::string> answers(keys.size());
     std::vector<bool> answered(keys.size(), false);
     try {
-        // In row ID order, as the statement meets the rows of one key (its index on the key
-        // column keeps equal keys in row ID order, a scan of the table reads them so), and only
-        // the text keys: a NULL or a blob is never equal to a bound text.
+        // In row ID order, as the statement meets the rows of one key: its index on the key
+        // column keeps equal keys in row ID order, a scan of the table reads them so.
         for (WordQuery rows = database.runQuery("SELECT " + column.key + ", " + column.answer +
-                                                " FROM " + column.table + " WHERE typeof(" +
-                                                column.key + ") = 'text' ORDER BY rowid");
+                                                " FROM " + column.table + " ORDER BY rowid");
              !rows.atEnd(); rows.advance()) {
+            // A NULL or a blob is never equal to a bound text.
+            if (!rows.holdsText(0))
+                continue;
             const std::optional<std::uint32_t> key = keys.find(rows.textView(0));
             if (key && !answered[*key]) {
                 answers[*key] = rows.textField(1);

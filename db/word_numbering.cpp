@@ -36,7 +36,7 @@ std::uint64_t hashOf(std::string_view text) {
 } // namespace
 
 std::uint32_t WordNumbering::number(std::string_view text) {
-    if (2 * (spans_.size() + 1) > slots_.size())
+    if (4 * (spans_.size() + 1) > 3 * slots_.size())
         grow();
     const std::uint64_t hash = hashOf(text);
     const std::size_t slot = slotOf(text, hash);
@@ -56,10 +56,6 @@ std::optional<std::uint32_t> WordNumbering::find(std::string_view text) const {
     if (number == NO_NUMBER)
         return std::nullopt;
     return number;
-}
-
-std::string_view WordNumbering::text(std::uint32_t number) const {
-    return std::string_view(letters_).substr(spans_[number].start, spans_[number].size);
 }
 
 // The slot that holds the text, or the free slot where it would go.

@@ -21,7 +21,9 @@ class WordNumbering {
     // The number of the text when it was given before.
     std::optional<std::uint32_t> find(std::string_view text) const;
 
-    std::string_view text(std::uint32_t number) const;
+    std::string_view text(std::uint32_t number) const {
+        return std::string_view(letters_).substr(spans_[number].start, spans_[number].size);
+    }
     std::size_t size() const { return spans_.size(); }
 
   private:
@@ -39,7 +41,9 @@ class WordNumbering {
 
     std::string letters_;
     std::vector<Span> spans_;
-    std::vector<Slot> slots_; // open-addressed, at most half full
+    // Open-addressed, at most three quarters full: a text found is mostly in its first slot or
+    // the next few, in the same cache line, and the table stays small enough to stay cached.
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0;
 };
 

@@ -66,6 +66,11 @@ std::string_view WordQuery::textView(int index) const {
     return std::string_view(text, std::size_t(sqlite3_column_bytes(statement_, index)));
 }
 
+bool WordQuery::holdsText(int index) const {
+    checkIndex(index);
+    return !atEnd_ && sqlite3_column_type(statement_, index) == SQLITE_TEXT;
+}
+
 int WordQuery::intField(int index, int nullValue) const {
     checkIndex(index);
     if (atEnd_ || sqlite3_column_type(statement_, index) == SQLITE_NULL)

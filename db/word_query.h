@@ -32,6 +32,8 @@ class WordQuery {
     std::string textField(int index) const;
     // The same text without a copy, valid until the cursor moves.
     std::string_view textView(int index) const;
+    // Whether the field holds a text (not NULL, a number or a blob); false at end.
+    bool holdsText(int index) const;
     // The field as an integer, or nullValue when it is NULL or the cursor is at end.
     int intField(int index, int nullValue = 0) const;
     // Finalizes the statement now, so that another query may follow on the same connection.

@@ -224,10 +224,11 @@ std::string morphText(std::string_view text, SynonymLookup& synonyms, RandomGene
     std::string output;
     output.reserve(text.size() + text.size() / 4);
     std::uint32_t firstUnseen = 0;
-    auto number = numbers.begin();
-    forEachWord(text, [&](std::string_view word) {
-        WordPlan& plan = planOf[*number];
-        if (*number++ == firstUnseen) {
+    for (const std::uint32_t number : numbers) {
+        // The word as it stands at this place: the same bytes as its first place.
+        const std::string_view word = words.text(number);
+        WordPlan& plan = planOf[number];
+        if (number == firstUnseen) {
             ++firstUnseen;
         } else if (!plan.settled) {
             // A lookup that failed at the word's first place is asked again at the next.
@@ -235,7 +236,7 @@ std::string morphText(std::string_view text, SynonymLookup& synonyms, RandomGene
         }
         plans.append(output, word, plan, generator);
         output += ' ';
-    });
+    }
     return output;
 }
 
