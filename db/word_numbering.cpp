@@ -1,5 +1,6 @@
 #include "db/word_numbering.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -36,9 +37,52 @@ std::uint64_t hashOf(std::string_view text) {
 } // namespace
 
 std::uint32_t WordNumbering::number(std::string_view text) {
+    return number(text, hashOf(text));
+}
+
+std::vector<std::uint32_t> WordNumbering::numberFields(std::string_view text, char separator) {
+    // A long text's rarer fields find their slots anywhere in a table too large for the
+    // processor's caches: the slots of the next few fields are fetched while the earlier ones
+    // are numbered, so that the reads overlap instead of waiting one after the other.
+    constexpr std::size_t AHEAD = 8;
+    struct Field {
+        std::string_view text;
+        std::uint64_t hash;
+    };
+    std::array<Field, AHEAD> ahead{};
+    std::size_t first = 0;
+    std::size_t waiting = 0;
+    std::size_t start = 0; // of the next field to read
+    bool allRead = false;
+    const auto readField = [&] {
+        const std::size_t end = text.find(separator, start);
+        const std::string_view field = text.substr(start, end - start);
+        allRead = end == std::string_view::npos;
+        start = end + 1;
+        const std::uint64_t hash = hashOf(field);
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[std::uint32_t(hash) & mask_]);
+        ahead[(first + waiting++) % AHEAD] = Field{field, hash};
+    };
+    std::vector<std::uint32_t> numbers;
+    // Prose has a space every five or six bytes; room reserved and never used is never touched.
+    numbers.reserve(text.size() / 4);
+    while (!allRead && waiting < AHEAD)
+        readField();
+    while (waiting > 0) {
+        const Field field = ahead[first];
+        first = (first + 1) % AHEAD;
+        --waiting;
+        numbers.push_back(number(field.text, field.hash));
+        if (!allRead)
+            readField();
+    }
+    return numbers;
+}
+
+std::uint32_t WordNumbering::number(std::string_view text, std::uint64_t hash) {
     if (4 * (spans_.size() + 1) > 3 * slots_.size())
         grow();
-    const std::uint64_t hash = hashOf(text);
     const std::size_t slot = slotOf(text, hash);
     if (slots_[slot].number != NO_NUMBER)
         return slots_[slot].number;

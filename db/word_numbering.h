@@ -18,6 +18,9 @@ class WordNumbering {
   public:
     // The number of the text, a new one when it was not given before.
     std::uint32_t number(std::string_view text);
+    // The numbers of the fields of the text between single separators, in order; "a  b" has
+    // the fields "a", "" and "b".
+    std::vector<std::uint32_t> numberFields(std::string_view text, char separator);
     // The number of the text when it was given before.
     std::optional<std::uint32_t> find(std::string_view text) const;
 
@@ -36,6 +39,7 @@ class WordNumbering {
         std::size_t size;
     };
 
+    std::uint32_t number(std::string_view text, std::uint64_t hash);
     std::size_t slotOf(std::string_view text, std::uint64_t hash) const;
     void grow();
 

@@ -135,17 +135,6 @@ class WordPlans {
     std::vector<Span> synonyms_;
 };
 
-// Calls `visit` with every word of the text, the fields between single spaces, in order.
-template <class Visit> void forEachWord(std::string_view text, Visit visit) {
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(' ', start);
-        visit(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return;
-        start = end + 1;
-    }
-}
-
 // A distinct word of the text that asks the database: its marks and the keys of its lookups,
 // gathered before the first is asked.
 struct PlainWord {
@@ -214,10 +203,7 @@ std::string morphText(std::string_view text, SynonymLookup& synonyms, RandomGene
     // A long text repeats its words: each distinct word is split, tested and looked up once, and
     // only the draws are made at every place.
     WordNumbering words;
-    std::vector<std::uint32_t> numbers; // of the word at each place
-    // Prose has a space every five or six bytes; room reserved and never used is never touched.
-    numbers.reserve(text.size() / 4);
-    forEachWord(text, [&](std::string_view word) { numbers.push_back(words.number(word)); });
+    const std::vector<std::uint32_t> numbers = words.numberFields(text, ' '); // at each place
     WordPlans plans;
     std::vector<WordPlan> planOf = planWords(words, plans, synonyms);
 

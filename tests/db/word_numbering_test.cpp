@@ -42,6 +42,39 @@ TEST(WordNumbering, NumbersEachTextByItsFirstTime) {
         EXPECT_EQ(numbering.text(number), texts[number]);
 }
 
+// The fields of a text are numbered as each would be on its own, in order: texts shorter and
+// longer than the fields fetched ahead, empty fields at the start, the end and between two
+// separators, and a text of no separator at all.
+TEST(WordNumbering, NumbersTheFieldsOfATextInOrder) {
+    std::mt19937 random(1024);
+    std::vector<std::string> texts = {"", " ", "a", "a b", " a  b ", "b a b a b a b a b a c"};
+    for (int i = 0; i < 200; ++i) {
+        std::string text(random() % 400, 'x');
+        for (char& c : text)
+            c = "xyz  "[random() % 5];
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        WordNumbering fields;
+        fields.number("y"); // known before
+        std::map<std::string, std::uint32_t> reference = {{"y", 0}};
+        std::vector<std::uint32_t> expected;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = text.find(' ', start);
+            const std::string field = text.substr(start, end - start);
+            expected.push_back(
+                reference.emplace(field, std::uint32_t(reference.size())).first->second);
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        EXPECT_EQ(fields.numberFields(text, ' '), expected) << '"' << text << '"';
+        ASSERT_EQ(fields.size(), reference.size());
+        for (const auto& [field, number] : reference)
+            EXPECT_EQ(fields.text(number), field);
+    }
+}
+
 TEST(WordNumbering, AnEmptyNumberingFindsNothing) {
     const WordNumbering numbering;
     EXPECT_EQ(numbering.find(""), std::nullopt);
