@@ -9,6 +9,8 @@ namespace zv {
 namespace {
 
 constexpr std::uint32_t NO_NUMBER = UINT32_MAX;
+// How many fields ahead of the one being numbered have their slots fetched.
+constexpr std::size_t FIELDS_AHEAD = 8;
 constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ull; // 2^64 divided by the golden ratio
 
 // Eight bytes at a time, each block multiplied into the state: words are short, and a general
@@ -44,12 +46,11 @@ std::vector<std::uint32_t> WordNumbering::numberFields(std::string_view text, ch
     // A long text's rarer fields find their slots anywhere in a table too large for the
     // processor's caches: the slots of the next few fields are fetched while the earlier ones
     // are numbered, so that the reads overlap instead of waiting one after the other.
-    constexpr std::size_t AHEAD = 8;
     struct Field {
         std::string_view text;
         std::uint64_t hash;
     };
-    std::array<Field, AHEAD> ahead{};
+    std::array<Field, FIELDS_AHEAD> ahead{};
     std::size_t first = 0;
     std::size_t waiting = 0;
     std::size_t start = 0; // of the next field to read
@@ -62,16 +63,16 @@ std::vector<std::uint32_t> WordNumbering::numberFields(std::string_view text, ch
         const std::uint64_t hash = hashOf(field);
         if (!slots_.empty())
             __builtin_prefetch(&slots_[std::uint32_t(hash) & mask_]);
-        ahead[(first + waiting++) % AHEAD] = Field{field, hash};
+        ahead[(first + waiting++) % FIELDS_AHEAD] = Field{field, hash};
     };
     std::vector<std::uint32_t> numbers;
     // Prose has a space every five or six bytes; room reserved and never used is never touched.
     numbers.reserve(text.size() / 4);
-    while (!allRead && waiting < AHEAD)
+    while (!allRead && waiting < FIELDS_AHEAD)
         readField();
     while (waiting > 0) {
         const Field field = ahead[first];
-        first = (first + 1) % AHEAD;
+        first = (first + 1) % FIELDS_AHEAD;
         --waiting;
         numbers.push_back(number(field.text, field.hash));
         if (!allRead)
