@@ -8,6 +8,18 @@
 
 namespace zv {
 
+namespace {
+
+std::string asciiLowerCase(const char* text) {
+    std::string result = text ? text : "";
+    for (char& c : result)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return result;
+}
+
+} // namespace
+
 WordDatabase::~WordDatabase() {
     close();
 }
@@ -92,6 +104,25 @@ int WordDatabase::runStatement(const std::string& sql, const std::vector<std::st
 
 WordQuery WordDatabase::runQuery(const std::string& sql, const std::vector<std::string>& values) {
     return prepare(sql).firstRow(values);
+}
+
+bool WordDatabase::comparesTextAsBytes(const std::string& table, const std::string& column) {
+    checkOpen();
+    const char* declaredType = nullptr;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(connection_, nullptr, table.c_str(), column.c_str(),
+                                      &declaredType, &collation, nullptr, nullptr,
+                                      nullptr) != SQLITE_OK)
+        return false;
+    // SQLite's affinity rules: a declared type naming INT is an integer column, else one naming
+    // CHAR, CLOB or TEXT a text column.
+    const std::string type = asciiLowerCase(declaredType);
+    const bool textAffinity =
+        type.find("int") == std::string::npos &&
+        (type.find("char") != std::string::npos || type.find("clob") != std::string::npos ||
+         type.find("text") != std::string::npos);
+    return textAffinity && asciiLowerCase(collation) == "binary" &&
+           runQuery("PRAGMA encoding").textField(0) == "UTF-8";
 }
 
 void WordDatabase::checkOpen() const {

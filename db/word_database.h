@@ -50,6 +50,11 @@ class WordDatabase {
     int runStatement(const std::string& sql, const std::vector<std::string>& values);
     WordQuery runQuery(const std::string& sql, const std::vector<std::string>& values);
 
+    // Whether `column = ?` with a text bound finds exactly the rows whose column holds the same
+    // bytes: the column of `table` has text affinity and the BINARY collation, and the database
+    // keeps its texts in UTF-8. False also when there is no such table or column.
+    bool comparesTextAsBytes(const std::string& table, const std::string& column);
+
   private:
     void checkOpen() const;
     bool holdsTables();

@@ -53,13 +53,22 @@ int WordQuery::columnCount() const {
 }
 
 std::string WordQuery::textField(int index) const {
+    return std::string(textView(index));
+}
+
+std::string_view WordQuery::textView(int index) const {
     checkIndex(index);
     if (atEnd_) // past the last row there is no row to read; its fields count as NULL
         return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
     if (!text)
         return {};
-    return std::string(text, std::size_t(sqlite3_column_bytes(statement_, index)));
+    return std::string_view(text, std::size_t(sqlite3_column_bytes(statement_, index)));
+}
+
+bool WordQuery::holdsText(int index) const {
+    checkIndex(index);
+    return !atEnd_ && sqlite3_column_type(statement_, index) == SQLITE_TEXT;
 }
 
 int WordQuery::intField(int index, int nullValue) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,6 +30,10 @@ class WordQuery {
     // The field as text; a NULL field, or any field once the cursor is at end, gives the empty
     // text.
     std::string textField(int index) const;
+    // The same text without a copy, valid until the cursor moves.
+    std::string_view textView(int index) const;
+    // Whether the field holds a text (not NULL, a number or a blob); false at end.
+    bool holdsText(int index) const;
     // The field as an integer, or nullValue when it is NULL or the cursor is at end.
     int intField(int index, int nullValue = 0) const;
     // Finalizes the statement now, so that another query may follow on the same connection.
