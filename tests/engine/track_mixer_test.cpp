@@ -11,25 +11,23 @@
 namespace zv {
 namespace {
 
-// The mixes as first written: every word is found from the start of its track and the repeat
+// The weighted mix as first written, each track split into its words (the texts between single
+// spaces) beforehand, so that tracks of tens of thousands of words take no hours; the repeat
 // filter searches the whole result. The engine must give exactly these results.
-std::string literalPick(const std::string& text, int w, int s, RandomGenerator& generator) {
-    int p = generator.rand();
-    while (p >= w)
-        p = p - w;
-    std::string snip = wordAt(text, p);
-    for (int i = 1; i <= s - 1 && p + i < w; ++i)
-        snip += " " + wordAt(text, p + i);
-    return snip;
-}
-
 std::string literalMixTracks(const Tracks& tracks, bool filterRepeats, RandomGenerator& generator) {
+    std::vector<std::vector<std::string>> words(TRACK_COUNT);
     int n = 0, t = 0;
-    for (const TrackState& track : tracks)
-        if (track.trackOn) {
-            n += countWords(track.text);
-            t += track.fader;
-        }
+    for (int k = 0; k < TRACK_COUNT; ++k) {
+        if (!tracks[k].trackOn)
+            continue;
+        std::stringstream text(tracks[k].text);
+        for (std::string word; std::getline(text, word, ' ');)
+            words[k].push_back(word);
+        if (tracks[k].text.empty() || tracks[k].text.back() == ' ')
+            words[k].emplace_back();
+        n += int(words[k].size());
+        t += tracks[k].fader;
+    }
     std::string result;
     for (int pickNumber = 0; pickNumber < n; ++pickNumber) {
         int r = generator.rand();
@@ -37,11 +35,18 @@ std::string literalMixTracks(const Tracks& tracks, bool filterRepeats, RandomGen
             r = r - t;
         std::string pick = " ";
         int s = 0;
-        for (const TrackState& track : tracks) {
+        for (int k = 0; k < TRACK_COUNT; ++k) {
+            const TrackState& track = tracks[k];
             if (!track.trackOn)
                 continue;
             if (s < r && r <= s + track.fader) {
-                pick = literalPick(track.text, countWords(track.text), track.snipSize, generator);
+                const int w = int(words[k].size());
+                int p = generator.rand();
+                while (p >= w)
+                    p = p - w;
+                pick = words[k][p];
+                for (int i = 1; i <= track.snipSize - 1 && p + i < w; ++i)
+                    pick += " " + words[k][p + i];
                 if (!track.glue)
                     pick += " ";
             }
@@ -250,54 +255,6 @@ TEST(TrackMixer, AgreesWithTheLiteralMixes) {
     EXPECT_GT(compared, 2000);
 }
 
-// The weighted mix made the plain way of the literal one, with each track split into its words
-// beforehand, so that tracks of tens of thousands of words take no hours.
-std::string plainMixOfSplitTracks(const Tracks& tracks, bool filterRepeats,
-                                  RandomGenerator& generator) {
-    std::vector<std::vector<std::string>> words(TRACK_COUNT);
-    int n = 0, t = 0;
-    for (int k = 0; k < TRACK_COUNT; ++k) {
-        if (!tracks[k].trackOn)
-            continue;
-        std::stringstream text(tracks[k].text);
-        for (std::string word; std::getline(text, word, ' ');)
-            words[k].push_back(word);
-        if (tracks[k].text.empty() || tracks[k].text.back() == ' ')
-            words[k].emplace_back();
-        n += int(words[k].size());
-        t += tracks[k].fader;
-    }
-    std::string result;
-    for (int pickNumber = 0; pickNumber < n; ++pickNumber) {
-        int r = generator.rand();
-        while (r > t)
-            r = r - t;
-        std::string pick = " ";
-        int s = 0;
-        for (int k = 0; k < TRACK_COUNT; ++k) {
-            const TrackState& track = tracks[k];
-            if (!track.trackOn)
-                continue;
-            if (s < r && r <= s + track.fader) {
-                const int w = int(words[k].size());
-                int p = generator.rand();
-                while (p >= w)
-                    p = p - w;
-                pick = words[k][p];
-                for (int i = 1; i <= track.snipSize - 1 && p + i < w; ++i)
-                    pick += " " + words[k][p + i];
-                if (!track.glue)
-                    pick += " ";
-            }
-            s += track.fader;
-        }
-        if (filterRepeats && result.find(pick) != std::string::npos)
-            continue;
-        result += pick;
-    }
-    return result;
-}
-
 // `count` words drawn from `vocabulary`, or all different ("w0 w1 w2 ...") without one.
 std::string wordsOfTrack(int count, const std::vector<std::string>& vocabulary,
                          std::mt19937& random) {
@@ -347,7 +304,7 @@ TEST(TrackMixer, TracksLongerThanTheDrawsReachAgreeWithAPlainMix) {
             fast.srand(seed);
             plain.srand(seed);
             ASSERT_EQ(mixTracks(c.tracks, c.filterRepeats, fast).value(),
-                      plainMixOfSplitTracks(c.tracks, c.filterRepeats, plain))
+                      literalMixTracks(c.tracks, c.filterRepeats, plain))
                 << c.name << " seed " << seed;
             EXPECT_EQ(fast.rand(), plain.rand()) << c.name; // the same draws were made
         }
